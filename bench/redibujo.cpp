@@ -5,7 +5,7 @@
 #include "model/estado.h"
 #include "platform/superficie_imagen.h"
 #include "render/capas.h"
-#include "render/proyeccion.h"
+#include "model/proyeccion.h"
 #include "tests/ayuda.h"
 #include "tests/ayuda_carta.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/estado.h"
 #include "model/vectores.h"
-#include "render/proyeccion.h"
+#include "model/proyeccion.h"
 
 #include <cmath>
 

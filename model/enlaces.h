@@ -54,6 +54,10 @@ struct Enlaces {
     std::function<void()> MuestraVentanaPrincipal;
     std::function<void(int16_t)> PonPunteroPantalla;
     std::function<void()> TerminaPrograma;
+
+    // The second half of every load of a sky configuration: the state pushed
+    // into the windows and panels, then the chart drawn.
+    std::function<void()> AplicaConfiguracion;
 };
 
 // The calls in use. EnlacesPorDefecto() gives the defaults: messages are

@@ -5,7 +5,7 @@
 #include "model/vectores.h"
 #include "render/capas.h"
 #include "render/carta.h"
-#include "render/proyeccion.h"
+#include "model/proyeccion.h"
 
 #include <cmath>
 

@@ -15,6 +15,14 @@ class VentanaCarta {
     // The "Restaurar situación anterior" button, drawn released and shown or
     // hidden.
     virtual void MuestraRestaurar(bool visible) = 0;
+    // The control, cursor, location and legend panels, shown or hidden as
+    // PanelControl, PanelCursor, PanelLocalizacion and PanelObjetos say.
+    virtual void MuestraPaneles() {}
+    // The step button's caption from CantidadPaso and UnidadPaso, redrawn.
+    virtual void ActualizaPaso() {}
+    // The location dialog's spin texts and dials and the date dialog's
+    // time-zone text, from the state.
+    virtual void ActualizaTextosLocali() {}
 };
 
 void PonSuperficieCielo(Superficie* s);

@@ -3,7 +3,7 @@
 #include "model/estado.h"
 #include "model/reloj.h"
 #include "render/capas.h"
-#include "render/proyeccion.h"
+#include "model/proyeccion.h"
 
 namespace nimbora::prueba {
 

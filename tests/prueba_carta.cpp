@@ -7,7 +7,7 @@
 #include "platform/superficie_registro.h"
 #include "render/capas.h"
 #include "render/carta.h"
-#include "render/proyeccion.h"
+#include "model/proyeccion.h"
 #include "render/simbolos.h"
 #include "tests/ayuda.h"
 #include "tests/ayuda_carta.h"

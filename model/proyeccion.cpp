@@ -1,9 +1,7 @@
-#include "render/proyeccion.h"
+#include "model/proyeccion.h"
 
 #include "model/estado.h"
 #include "model/vectores.h"
-#include "render/capas.h"
-#include "render/carta.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,23 +129,6 @@ void PasaPuntoACoordenadas(float xc, float yc, double& ar, double& dec, float& a
 
 void CalculaAzimutVista() {
     AzimutVista = Direccion - PI;
-}
-
-void AjustaEscala() {
-    Superficie* s = SuperficieCielo();
-    if (!s) return;
-    const float zoom = Zoom >= 1 ? Zoom : 1;
-    const float sentido = SentidoImagen == 1 ? 1.0f : -1.0f;
-    // Square pixels: 2.6 / Zoom high, as wide as the surface's shape makes
-    // it (3.4666667 / Zoom on a 4 : 3 surface).
-    const float alto = -2.6f / zoom;
-    const float ancho = sentido * 2.6f / zoom * static_cast<float>(s->AnchoPixeles()) /
-                        static_cast<float>(s->AltoPixeles());
-    s->Escala(-ancho / 2, -alto / 2, ancho, alto);
-    const double izquierda = s->EscalaIzquierda(), arriba = s->EscalaArriba();
-    const double t = 1 - izquierda * izquierda - arriba * arriba;
-    UmbralVisible = t >= 0 ? static_cast<float>(std::sqrt(t)) : 0.0f;
-    if (PanelObjetos) DibujaPanelObjetos();
 }
 
 } // namespace nimbora
