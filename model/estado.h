@@ -52,6 +52,8 @@ using TablaDiametroAstro = std::array<float, 12>;
 using TablaNombreClase = std::array<QString, 28>;
 using TablaTextosControl = std::array<QString, 51>;
 using TablaSpins = std::array<RegSpin, 41>;
+// Option texts of the two selectors: [selector 1..2][option 1..5].
+using TablaTextosSelector = std::array<std::array<QString, 6>, 3>;
 
 // The 27 layer switches, index 1..27 (element 0 unused), 0 or 1 each.
 using TablaCasillas = std::array<int16_t, 28>;
@@ -218,6 +220,7 @@ enum Casilla : int {
     X(bool16, EditandoTexto)                                                                       \
     X(int16_t, UltimaXPot)                                                                         \
     X(int32_t, InicioRetardo)                                                                      \
+    X(TablaTextosSelector, TextosSelector)                                                         \
     /* Start-up */                                                                                 \
     X(QString, CrLf)                                                                               \
     /* Catalogue tables */                                                                         \

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <cmath>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
@@ -46,8 +47,12 @@ int ConModo(int ancho, int alto, bool aplicar) {
 ModoPantalla TamanoPantallaPrincipal() {
     const QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return {};
+    // Device pixels: a scaled display reports fewer logical pixels than it
+    // has.
+    const qreal escala = s->devicePixelRatio();
     const QSize t = s->size();
-    return {t.width(), t.height()};
+    return {static_cast<int>(std::lround(t.width() * escala)),
+            static_cast<int>(std::lround(t.height() * escala))};
 }
 
 int PruebaModo(int ancho, int alto) {

@@ -8,7 +8,7 @@ struct ModoPantalla {
     int Alto = 0;
 };
 
-// The primary screen's size in pixels (0 x 0 without a screen).
+// The primary screen's size in device pixels (0 x 0 without a screen).
 ModoPantalla TamanoPantallaPrincipal();
 
 // Whether the display can take the mode: 0 yes, anything else no (no X11

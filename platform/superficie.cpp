@@ -69,6 +69,16 @@ float Superficie::AltoTexto(const QString& texto) const {
     return static_cast<float>(AltoTextoPixeles(texto) * alto_ / AltoPixeles());
 }
 
+void Superficie::CopiaDe(const Superficie& origen, int sx, int sy, int ancho, int alto, int dx,
+                         int dy) {
+    HazCopia(origen, sx, sy, ancho, alto, dx, dy, ancho, alto);
+}
+
+void Superficie::EstiraDe(const Superficie& origen, int sx, int sy, int sAncho, int sAlto, int dx,
+                          int dy, int dAncho, int dAlto) {
+    HazCopia(origen, sx, sy, sAncho, sAlto, dx, dy, dAncho, dAlto);
+}
+
 double Superficie::PixelesPorUnidadX() const {
     return std::fabs(AnchoPixeles() / ancho_);
 }

@@ -80,6 +80,19 @@ class Superficie {
     float AltoTexto(const QString& texto) const;
     virtual void Refresca() {}
 
+    // Text background: transparent (the default), or the background colour
+    // painted behind the letters.
+    bool FondoTextoTransparente() const { return fondoTextoTransparente_; }
+    void PonFondoTextoTransparente(bool t) { fondoTextoTransparente_ = t; }
+
+    // Picture copies, in pixels of both surfaces whatever their scale: the
+    // rectangle of the source at (sx, sy) to the same size at (dx, dy), or
+    // stretched to dAncho x dAlto (nearest neighbour). The draw mode
+    // applies; the current position does not move.
+    void CopiaDe(const Superficie& origen, int sx, int sy, int ancho, int alto, int dx, int dy);
+    void EstiraDe(const Superficie& origen, int sx, int sy, int sAncho, int sAlto, int dx, int dy,
+                  int dAncho, int dAlto);
+
   protected:
     // What each implementation does; coordinates in user units, colours
     // already resolved. They are called with the invisible style too (which
@@ -93,6 +106,8 @@ class Superficie {
     virtual void HazTexto(float x, float y, const QString& texto) = 0;
     virtual float AnchoTextoPixeles(const QString& texto) const = 0;
     virtual float AltoTextoPixeles(const QString& texto) const = 0;
+    virtual void HazCopia(const Superficie& origen, int sx, int sy, int sAncho, int sAlto, int dx,
+                          int dy, int dAncho, int dAlto) = 0;
 
     // Pixels per user unit across.
     double PixelesPorUnidadX() const;
@@ -109,6 +124,7 @@ class Superficie {
     int16_t relleno_ = RELLENO_TRANSPARENTE;
     int32_t colorRelleno_ = 0;
     int32_t colorFondo_ = 0;
+    bool fondoTextoTransparente_ = true;
 };
 
 } // namespace nimbora

@@ -36,6 +36,13 @@ void SuperficieImagen::Redimensiona(int ancho, int alto) {
     Limpia();
 }
 
+bool SuperficieImagen::CargaImagen(const QString& ruta) {
+    QImage leida(ruta);
+    if (leida.isNull()) return false;
+    imagen_ = leida.convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
 QFont SuperficieImagen::FuenteCarta() {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(8);
@@ -306,11 +313,38 @@ void SuperficieImagen::HazTexto(float x, float y, const QString& texto) {
     const QRgb rgb = ARgb(ColorPluma());
     int c = Columna(x);
     const int f = Fila(y);
+    if (!FondoTextoTransparente()) {
+        const QRgb fondo = ARgb(ColorFondo());
+        const int ancho = static_cast<int>(AnchoTextoPixeles(texto));
+        const int alto = static_cast<int>(std::ceil(altoLinea_));
+        for (int j = 0; j < alto; ++j)
+            for (int i = 0; i < ancho; ++i)
+                PonPixel(c + i, f + j, fondo);
+    }
     for (QChar letra : texto) {
         const Glifo& g = GlifoDe(letra);
         for (const auto& [dx, dy] : g.pixeles)
             PonPixel(c + dx, f + dy, rgb);
         c += g.avance;
+    }
+}
+
+void SuperficieImagen::HazCopia(const Superficie& origen, int sx, int sy, int sAncho, int sAlto,
+                                int dx, int dy, int dAncho, int dAlto) {
+    const auto* fuente = dynamic_cast<const SuperficieImagen*>(&origen);
+    if (!fuente || sAncho <= 0 || sAlto <= 0 || dAncho <= 0 || dAlto <= 0) return;
+    if (dAncho > 100000 || dAlto > 100000) return;
+    Prepara();
+    const QImage& img = fuente->imagen_;
+    for (int j = 0; j < dAlto; ++j) {
+        const int fy = sy + static_cast<int>(static_cast<int64_t>(j) * sAlto / dAlto);
+        if (fy < 0 || fy >= img.height()) continue;
+        const QRgb* linea = reinterpret_cast<const QRgb*>(img.constScanLine(fy));
+        for (int i = 0; i < dAncho; ++i) {
+            const int fx = sx + static_cast<int>(static_cast<int64_t>(i) * sAncho / dAncho);
+            if (fx < 0 || fx >= img.width()) continue;
+            PonPixel(dx + i, dy + j, linea[fx] | 0xFF000000);
+        }
     }
 }
 

@@ -25,6 +25,9 @@ class SuperficieImagen : public Superficie {
     const QImage& Imagen() const { return imagen_; }
     // A new size keeps the scale and clears to the background colour.
     void Redimensiona(int ancho, int alto);
+    // The picture of a file or resource, as the surface's new size and
+    // content (false when it cannot be read).
+    bool CargaImagen(const QString& ruta);
 
     void PonFuente(const QFont& fuente);
     const QFont& Fuente() const { return fuente_; }
@@ -41,6 +44,8 @@ class SuperficieImagen : public Superficie {
     void HazTexto(float x, float y, const QString& texto) override;
     float AnchoTextoPixeles(const QString& texto) const override;
     float AltoTextoPixeles(const QString& texto) const override;
+    void HazCopia(const Superficie& origen, int sx, int sy, int sAncho, int sAlto, int dx, int dy,
+                  int dAncho, int dAlto) override;
 
   private:
     // A character of the font as the pixels it sets, from the top-left

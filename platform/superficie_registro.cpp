@@ -12,6 +12,7 @@ Trazo SuperficieRegistro::Nuevo(Operacion que, int32_t color) const {
     t.Relleno = Relleno();
     t.ColorRelleno = ColorRelleno();
     t.ColorPluma = ColorPluma();
+    t.FondoTextoTransparente = FondoTextoTransparente();
     return t;
 }
 
@@ -61,6 +62,20 @@ void SuperficieRegistro::HazTexto(float x, float y, const QString& texto) {
     t.A[0] = x;
     t.A[1] = y;
     t.Texto = texto;
+    Trazos.push_back(t);
+}
+
+void SuperficieRegistro::HazCopia(const Superficie&, int sx, int sy, int sAncho, int sAlto, int dx,
+                                  int dy, int dAncho, int dAlto) {
+    Trazo t = Nuevo(Operacion::Copia, 0);
+    t.A[0] = static_cast<float>(dx);
+    t.A[1] = static_cast<float>(dy);
+    t.A[2] = static_cast<float>(dAncho);
+    t.A[3] = static_cast<float>(dAlto);
+    t.Origen[0] = sx;
+    t.Origen[1] = sy;
+    t.Origen[2] = sAncho;
+    t.Origen[3] = sAlto;
     Trazos.push_back(t);
 }
 

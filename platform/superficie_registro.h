@@ -10,11 +10,13 @@
 
 namespace nimbora {
 
-enum class Operacion { Limpia, Punto, Linea, Caja, Arco, Texto };
+enum class Operacion { Limpia, Punto, Linea, Caja, Arco, Texto, Copia };
 
 struct Trazo {
     Operacion Que = Operacion::Limpia;
-    float A[4] = {0, 0, 0, 0};  // Punto x,y; Linea/Caja x1,y1,x2,y2; Arco x,y,r,aspecto
+    float A[4] = {0, 0, 0, 0};  // Punto x,y; Linea/Caja x1,y1,x2,y2; Arco x,y,r,aspecto;
+                                // Copia: target x, y, width, height in pixels
+    int Origen[4] = {0, 0, 0, 0}; // Copia: source x, y, width, height in pixels
     double Inicio = 0, Fin = 0; // Arco
     int32_t Color = 0;          // the colour drawn with
     QString Texto;
@@ -25,6 +27,7 @@ struct Trazo {
     int16_t Relleno = RELLENO_TRANSPARENTE;
     int32_t ColorRelleno = 0;
     int32_t ColorPluma = 0;
+    bool FondoTextoTransparente = true;
 };
 
 class SuperficieRegistro : public Superficie {
@@ -49,6 +52,8 @@ class SuperficieRegistro : public Superficie {
         return ANCHO_LETRA * static_cast<float>(texto.size());
     }
     float AltoTextoPixeles(const QString&) const override { return ALTO_LINEA; }
+    void HazCopia(const Superficie& origen, int sx, int sy, int sAncho, int sAlto, int dx, int dy,
+                  int dAncho, int dAlto) override;
 
   private:
     Trazo Nuevo(Operacion que, int32_t color) const;

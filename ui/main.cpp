@@ -1,16 +1,40 @@
 #include "model/enlaces.h"
 #include "model/estado.h"
 #include "model/inicio.h"
+#include "platform/ayuda.h"
 #include "platform/impresora.h"
 #include "platform/pantalla.h"
+#include "ui/careta.h"
+#include "ui/cielo.h"
+#include "ui/mensajes.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <X11/Xlib.h>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 using namespace nimbora;
 
-int main(int argc, char** argv) {
-    QApplication aplicacion(argc, argv);
-    ReiniciaEstado();
+namespace {
+
+// Qt ends the process with a core dump when its platform finds no display:
+// look first, so that the program can say so and end cleanly.
+bool HayPantalla() {
+    const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    if (!plataforma.isEmpty() && !plataforma.startsWith("xcb")) return true;
+    if (plataforma.isEmpty() && !qgetenv("WAYLAND_DISPLAY").isEmpty()) return true;
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    XCloseDisplay(d);
+    return true;
+}
+
+std::unique_ptr<Cielo> ventana;
+bool punteroEspera = false;
+
+void InstalaVentanas() {
     Enlaces& e = EnlacesActuales();
     e.CarpetaEjecutable = [] { return QCoreApplication::applicationDirPath(); };
     e.TamanoPantalla = [] {
@@ -23,6 +47,42 @@ int main(int argc, char** argv) {
         const TamanoPaginaMm p = TamanoPaginaImpresora();
         return Tamano{p.Ancho, p.Alto};
     };
+    e.MuestraMensaje = MuestraMensajeVentana;
+    e.MuestraCareta = MuestraCareta;
+    e.MuestraVentanaPrincipal = [] {
+        ventana = std::make_unique<Cielo>();
+        // The window covers the screen, with or without a window manager.
+        if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+            ventana->setGeometry(pantalla->geometry());
+        ventana->showFullScreen();
+        ventana->Form_Load();
+        ventana->repaint();
+    };
+    e.PonPunteroPantalla = [](int16_t codigo) {
+        if (codigo == 11 && !punteroEspera) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            punteroEspera = true;
+        } else if (codigo == 0 && punteroEspera) {
+            QApplication::restoreOverrideCursor();
+            punteroEspera = false;
+        }
+    };
+    e.TerminaPrograma = [] { std::exit(0); };
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!HayPantalla()) {
+        std::fprintf(stderr, "NIMBORA: no hay pantalla a la que conectarse (DISPLAY no está "
+                             "definida o no responde).\n");
+        return 1;
+    }
+    QApplication aplicacion(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icono.png")));
+    ReiniciaEstado();
+    PonCarpetaAyuda(QCoreApplication::applicationDirPath() + QStringLiteral("/help/"));
+    InstalaVentanas();
     Main();
-    return 0;
+    return QApplication::exec();
 }

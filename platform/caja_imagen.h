@@ -1,0 +1,63 @@
+#pragma once
+// A picture box: a widget that shows a persistent drawing surface and
+// reports the mouse in the surface's user scale. What is drawn on the
+// surface stays when the widget is covered; Refresca() shows it.
+
+#include "platform/superficie_imagen.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace nimbora {
+
+// Mouse buttons as the handlers receive them: 1 left, 2 right, 4 middle.
+enum BotonRaton : int16_t { BOTON_IZQUIERDO = 1, BOTON_DERECHO = 2, BOTON_CENTRAL = 4 };
+
+class CajaImagen : public QWidget {
+    Q_OBJECT
+  public:
+    explicit CajaImagen(QWidget* padre = nullptr);
+
+    // The surface always has the widget's size in pixels; a new size keeps
+    // the scale and clears to the background colour.
+    SuperficieImagen& Superficie() { return superficie_; }
+    const SuperficieImagen& Superficie() const { return superficie_; }
+
+    // A pixel scale (the default) follows the widget's size: (0, 0) at the
+    // top-left pixel, one unit a pixel. Otherwise the owner sets the scale.
+    void PonEscalaPixeles(bool enPixeles);
+
+    // Handlers: (button, shift state, x, y in the surface's scale).
+    using Manejador = std::function<void(int16_t boton, int16_t mayus, float x, float y)>;
+    Manejador AlPulsar, AlMover, AlSoltar;
+    std::function<void()> AlDobleClic;
+
+    // The surface point under a widget position.
+    float EscalaX(double pixel) const;
+    float EscalaY(double pixel) const;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+
+  private:
+    // Shows what is drawn on the surface.
+    class SuperficieCaja : public SuperficieImagen {
+      public:
+        SuperficieCaja(CajaImagen& caja) : SuperficieImagen(1, 1), caja_(caja) {}
+        void Refresca() override { caja_.update(); }
+
+      private:
+        CajaImagen& caja_;
+    };
+    void Avisa(const Manejador& m, QMouseEvent* e, int16_t boton);
+
+    SuperficieCaja superficie_;
+    bool escalaPixeles_ = true;
+};
+
+} // namespace nimbora

@@ -1,0 +1,19 @@
+#pragma once
+// The millisecond clock, a wait that handles no events, and letting the
+// pending window events run.
+
+#include <cstdint>
+
+namespace nimbora {
+
+// Milliseconds of a steady clock as an unsigned 32-bit count: it wraps, so
+// take differences unsigned.
+uint32_t MilisegundosSistema();
+
+// Sleeps the thread; no window event runs meanwhile.
+void DuermeMilisegundos(uint32_t ms);
+
+// Lets the window events that are waiting run, then returns.
+void AtiendeEventosPendientes();
+
+} // namespace nimbora

@@ -1,0 +1,102 @@
+#include "ui/spin.h"
+
+#include "model/angulos.h"
+#include "model/estado.h"
+#include "model/proyeccion.h"
+#include "model/reloj.h"
+#include "platform/formato.h"
+#include "render/capas.h"
+
+#include <cmath>
+
+namespace nimbora {
+
+namespace {
+
+int16_t Redondea16(double v) {
+    if (!(v > -32768)) return -32768;
+    if (v > 32767) return 32767;
+    return static_cast<int16_t>(std::nearbyint(v));
+}
+
+} // namespace
+
+QString FormateaSpin(int16_t k, float& v) {
+    switch (k) {
+    case 24: {
+        const QString t = FormateaLatitud(v).left(7);
+        v = static_cast<float>(LeeCoordenada(t));
+        return t;
+    }
+    case 25: {
+        if (v < 0) v = static_cast<float>(v + DOS_PI);
+        else if (v >= DOS_PI) v = static_cast<float>(v - DOS_PI);
+        const QString t = FormateaLongitud(v);
+        v = static_cast<float>(LeeCoordenada(t));
+        return t;
+    }
+    case 26: {
+        const QString t = FormateaLatitud(v);
+        v = static_cast<float>(LeeCoordenada(t));
+        return t;
+    }
+    case 28: {
+        int g = Redondea16(v * GRADOS_POR_RADIAN);
+        if (g > 359) g = 0;
+        else if (g < 0) g = 359;
+        v = static_cast<float>(g * GRADO);
+        Direccion = v;
+        return FormateaDireccion(Direccion);
+    }
+    case 29:
+        Elevacion = v;
+        return FormateaElevacion(Elevacion);
+    case 32:
+    case 33:
+        return v < 1 ? QStringLiteral("NO") : FormateaNumero(v, u"0") + QLatin1Char(' ');
+    default: return FormateaNumero(v, TablaSpin[k].Formato);
+    }
+}
+
+void AplicaSpin(int16_t k, double& v) {
+    switch (k) {
+    case 24:
+        DiametroTelescopio = v;
+        BorraTelescopio();
+        RadioTelescopio = DiametroTelescopio / 2;
+        break;
+    case 25: LongitudObs = v; break;
+    case 26: LatitudObs = v; break;
+    case 27:
+    case 31:
+        ZonaHoraria = static_cast<float>(v);
+        ActualizaFechaHora();
+        break;
+    case 28:
+        Direccion = v;
+        CalculaAzimutVista();
+        break;
+    case 29: Elevacion = v; break;
+    case 30: Zoom = static_cast<float>(v); break;
+    case 32:
+        MagnitudEstrellas = Redondea16(v);
+        CambioOpciones = Verdadero;
+        break;
+    case 33:
+        NivelConstelaciones = Redondea16(v);
+        CambioOpciones = Verdadero;
+        break;
+    case 34:
+        AnchoImpresion = Redondea16(v);
+        AltoImpresion = Redondea16(6.0 / 8.0 * AnchoImpresion);
+        break;
+    case 35: AltoImpresion = Redondea16(v); break;
+    case 36:
+        CantidadPaso = Redondea16(v);
+        PasoAnimacion = CantidadPaso * DuracionPaso[UnidadPaso >= 1 && UnidadPaso <= 12 ? UnidadPaso : 1];
+        break;
+    default: break;
+    }
+}
+
+} // namespace nimbora

@@ -1,0 +1,18 @@
+#pragma once
+// The spins' values: the text a spin shows for a value, and the one entry
+// through which a spin's value reaches the state.
+
+#include <QString>
+#include <cstdint>
+
+namespace nimbora {
+
+// The text of spin k for the value; the angle spins also correct the value
+// to what the text says (direction and elevation set the view as well).
+QString FormateaSpin(int16_t k, float& valor);
+
+// Stores spin k's value in its variable and refreshes what depends on it;
+// never redraws the chart.
+void AplicaSpin(int16_t k, double& valor);
+
+} // namespace nimbora
