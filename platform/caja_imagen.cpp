@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace nimbora {
 
@@ -9,10 +10,14 @@ namespace {
 
 int16_t Boton(Qt::MouseButton b) {
     switch (b) {
-    case Qt::LeftButton: return BOTON_IZQUIERDO;
-    case Qt::RightButton: return BOTON_DERECHO;
-    case Qt::MiddleButton: return BOTON_CENTRAL;
-    default: return 0;
+    case Qt::LeftButton:
+        return BOTON_IZQUIERDO;
+    case Qt::RightButton:
+        return BOTON_DERECHO;
+    case Qt::MiddleButton:
+        return BOTON_CENTRAL;
+    default:
+        return 0;
     }
 }
 
@@ -42,32 +47,46 @@ CajaImagen::CajaImagen(QWidget* padre) : QWidget(padre), superficie_(*this) {
 }
 
 float CajaImagen::EscalaX(double pixel) const {
-    const double ancho = superficie_.AnchoPixeles();
-    return static_cast<float>(superficie_.EscalaIzquierda() +
-                              pixel * superficie_.EscalaAncho() / ancho);
+    const SuperficieImagen& s = Superficie();
+    return static_cast<float>(s.EscalaIzquierda() + pixel * s.EscalaAncho() / s.AnchoPixeles());
 }
 
 float CajaImagen::EscalaY(double pixel) const {
-    const double alto = superficie_.AltoPixeles();
-    return static_cast<float>(superficie_.EscalaArriba() + pixel * superficie_.EscalaAlto() / alto);
+    const SuperficieImagen& s = Superficie();
+    return static_cast<float>(s.EscalaArriba() + pixel * s.EscalaAlto() / s.AltoPixeles());
 }
 
 void CajaImagen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, superficie_.Imagen());
+    p.drawImage(0, 0, Superficie().Imagen());
+}
+
+SuperficieImagen& CajaImagen::Superficie() {
+    Sincroniza();
+    return superficie_;
+}
+
+const SuperficieImagen& CajaImagen::Superficie() const {
+    Sincroniza();
+    return superficie_;
+}
+
+void CajaImagen::Sincroniza() const {
+    const int w = std::max(width(), 1), h = std::max(height(), 1);
+    if (w == superficie_.AnchoPixeles() && h == superficie_.AltoPixeles()) return;
+    superficie_.Redimensiona(w, h);
+    if (escalaPixeles_) superficie_.Escala(0, 0, static_cast<float>(w), static_cast<float>(h));
 }
 
 void CajaImagen::PonEscalaPixeles(bool enPixeles) {
     escalaPixeles_ = enPixeles;
     if (enPixeles)
-        superficie_.Escala(0, 0, static_cast<float>(superficie_.AnchoPixeles()),
-                           static_cast<float>(superficie_.AltoPixeles()));
+        Superficie().Escala(0, 0, static_cast<float>(superficie_.AnchoPixeles()),
+                            static_cast<float>(superficie_.AltoPixeles()));
 }
 
 void CajaImagen::resizeEvent(QResizeEvent*) {
-    if (width() != superficie_.AnchoPixeles() || height() != superficie_.AltoPixeles())
-        superficie_.Redimensiona(width(), height());
-    if (escalaPixeles_) PonEscalaPixeles(true);
+    Sincroniza();
 }
 
 void CajaImagen::Avisa(const Manejador& m, QMouseEvent* e, int16_t boton) {
@@ -89,8 +108,10 @@ void CajaImagen::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void CajaImagen::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (AlDobleClic) AlDobleClic();
-    else Avisa(AlPulsar, e, Boton(e->button()));
+    if (AlDobleClic)
+        AlDobleClic();
+    else
+        Avisa(AlPulsar, e, Boton(e->button()));
 }
 
 } // namespace nimbora

@@ -20,8 +20,8 @@ class CajaImagen : public QWidget {
 
     // The surface always has the widget's size in pixels; a new size keeps
     // the scale and clears to the background colour.
-    SuperficieImagen& Superficie() { return superficie_; }
-    const SuperficieImagen& Superficie() const { return superficie_; }
+    SuperficieImagen& Superficie();
+    const SuperficieImagen& Superficie() const;
 
     // A pixel scale (the default) follows the widget's size: (0, 0) at the
     // top-left pixel, one unit a pixel. Otherwise the owner sets the scale.
@@ -55,8 +55,11 @@ class CajaImagen : public QWidget {
         CajaImagen& caja_;
     };
     void Avisa(const Manejador& m, QMouseEvent* e, int16_t boton);
+    // The widget's size may change while it is hidden, before any resize
+    // event: the surface follows it whenever it is used.
+    void Sincroniza() const;
 
-    SuperficieCaja superficie_;
+    mutable SuperficieCaja superficie_;
     bool escalaPixeles_ = true;
 };
 

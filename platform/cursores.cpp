@@ -40,9 +40,12 @@ QCursor CursorDeCodigo(int16_t codigo) {
         return QCursor(Qt::PointingHandCursor);
     }
     switch (codigo) {
-    case 11: return QCursor(Qt::WaitCursor);
-    case 12: return QCursor(Qt::ForbiddenCursor);
-    default: return QCursor(Qt::ArrowCursor);
+    case 11:
+        return QCursor(Qt::WaitCursor);
+    case 12:
+        return QCursor(Qt::ForbiddenCursor);
+    default:
+        return QCursor(Qt::ArrowCursor);
     }
 }
 

@@ -104,8 +104,8 @@ bool LeeWav(const QByteArray& fichero, SonidoWav& sonido) {
         } else if (std::memcmp(d + p, "data", 4) == 0) {
             if (!formato) return false;
             s.Muestras = fichero.mid(cuerpo, static_cast<qsizetype>(largo));
-            const bool valido = (s.Bits == 8 || s.Bits == 16) && s.Canales >= 1 &&
-                                s.Canales <= 2 && s.Frecuencia > 0 && s.Frecuencia <= 192000;
+            const bool valido = (s.Bits == 8 || s.Bits == 16) && s.Canales >= 1 && s.Canales <= 2 &&
+                                s.Frecuencia > 0 && s.Frecuencia <= 192000;
             if (!valido) return false;
             sonido = s;
             return true;

@@ -29,8 +29,8 @@ constexpr int16_t POS_X_BOTON[10] = {0, 15, 78, 15, 78, 15, 78, 46, 15, 78};
 constexpr int16_t POS_Y_BOTON[10] = {0, 10, 10, 68, 68, 126, 126, 184, 242, 242};
 constexpr int32_t FONDO_CAMPOS = 0xC8D0D4; // the system's scroll-bar grey
 
-const char16_t* const TITULOS_SUBBAJ[6] = {u"", u"Dirección", u"Elevación", u"Zoom", u"Tiempo",
-                                           u"Animación"};
+const char16_t* const TITULOS_SUBBAJ[6] = {u"",     u"Dirección", u"Elevación",
+                                           u"Zoom", u"Tiempo",    u"Animación"};
 const char16_t* const AYUDAS_BOTON[10] = {u"",
                                           u" Mantenimiento de configuraciones ",
                                           u" Personalizar ",
@@ -302,8 +302,8 @@ void Cielo::MuestraInformacion() {
     FormateaFechaHora(local);
     Tex_FecLoc->setText(QStringLiteral("F.L. = ") + TextoFecha);
     Tex_HorLoc->setText(TextoHora);
-    Tex_FecJul->setText(QStringLiteral("D.J. = ") + FormateaNumero(FechaJuliana,
-                                                                    u"#######0.000000"));
+    Tex_FecJul->setText(QStringLiteral("D.J. = ") +
+                        FormateaNumero(FechaJuliana, u"#######0.000000"));
 }
 
 void Cielo::MuestraRestaurar(bool visible) {
@@ -370,8 +370,10 @@ void Cielo::SubBajHaPulsado(int16_t k, int16_t x) {
             Direccion += signo * paso;
             // Whole turns are taken off at the exact 360 degrees: stepping
             // right from 359 degrees shows 0, never 360, and skips none.
-            if (Direccion < -paso / 2) Direccion += DOS_PI;
-            else if (Direccion >= DOS_PI - paso / 2) Direccion -= DOS_PI;
+            if (Direccion < -paso / 2)
+                Direccion += DOS_PI;
+            else if (Direccion >= DOS_PI - paso / 2)
+                Direccion -= DOS_PI;
             if (Direccion < 0) Direccion = 0;
             CalculaAzimutVista();
             MuestraInformacion();
@@ -432,10 +434,11 @@ void Cielo::Pic_Boton_MouseDown(int16_t indice) {
         if (AbreDialogo[1]) AbreDialogo[1]();
         // A loaded configuration may ask for the animation; real time
         // refuses it as the animation control does.
-        if (ConfigCargada && IncluirAnimacion && !RechazaTiempoReal())
-            SubBajHaPulsado(5, 35);
+        if (ConfigCargada && IncluirAnimacion && !RechazaTiempoReal()) SubBajHaPulsado(5, 35);
         break;
-    case 8: Kit().Ayuda(0); break;
+    case 8:
+        Kit().Ayuda(0);
+        break;
     case 9:
         MensajeRespuesta = Verdadero;
         MuestraMensaje(QStringLiteral("Salir de NIMBORA"),
@@ -502,8 +505,8 @@ void Cielo::Form_MouseMove(float x, float y) {
 
 void Cielo::Tim_TiempoReal_Timer() {
     ContadorSegundos = static_cast<int16_t>(ContadorSegundos + 1);
-    Tex_TiempoReal->setText(Tex_TiempoReal->text().isEmpty() ? QStringLiteral("Animando tiempo real")
-                                                              : QString());
+    Tex_TiempoReal->setText(
+        Tex_TiempoReal->text().isEmpty() ? QStringLiteral("Animando tiempo real") : QString());
     if (ContadorSegundos >= 60) {
         // The computer's present minute, not one more minute on a clock that
         // may have fallen behind while the window was busy.
@@ -525,8 +528,8 @@ bool Cielo::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(evento);
         const int tecla = k->key() == Qt::Key_Escape ? 27
-                          : k->text().size() == 1   ? k->text().at(0).unicode()
-                                                    : 0;
+                          : k->text().size() == 1    ? k->text().at(0).unicode()
+                                                     : 0;
         if (tecla == 'q' || tecla == 'Q' || tecla == 27) {
             Form_KeyPress(tecla);
             return true;

@@ -51,8 +51,8 @@ class Cielo : public QWidget, public VentanaCarta {
     CajaImagen* Pic_Muestra = nullptr;
     QTimer Tim_TiempoReal;
 
-    QLineEdit *Tex_Loca = nullptr, *Tex_Longi = nullptr, *Tex_Lati = nullptr,
-              *Tex_Direc = nullptr, *Tex_Eleva = nullptr, *Tex_Zoom = nullptr;
+    QLineEdit *Tex_Loca = nullptr, *Tex_Longi = nullptr, *Tex_Lati = nullptr, *Tex_Direc = nullptr,
+              *Tex_Eleva = nullptr, *Tex_Zoom = nullptr;
     QLineEdit *Tex_FecUni = nullptr, *Tex_HorUni = nullptr, *Tex_FecLoc = nullptr,
               *Tex_HorLoc = nullptr, *Tex_FecJul = nullptr, *Tex_TiempoReal = nullptr;
     QLineEdit *Tex_ARecta = nullptr, *Tex_Dec = nullptr, *Tex_Altitud = nullptr,

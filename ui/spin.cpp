@@ -29,8 +29,10 @@ QString FormateaSpin(int16_t k, float& v) {
         return t;
     }
     case 25: {
-        if (v < 0) v = static_cast<float>(v + DOS_PI);
-        else if (v >= DOS_PI) v = static_cast<float>(v - DOS_PI);
+        if (v < 0)
+            v = static_cast<float>(v + DOS_PI);
+        else if (v >= DOS_PI)
+            v = static_cast<float>(v - DOS_PI);
         const QString t = FormateaLongitud(v);
         v = static_cast<float>(LeeCoordenada(t));
         return t;
@@ -42,8 +44,10 @@ QString FormateaSpin(int16_t k, float& v) {
     }
     case 28: {
         int g = Redondea16(v * GRADOS_POR_RADIAN);
-        if (g > 359) g = 0;
-        else if (g < 0) g = 359;
+        if (g > 359)
+            g = 0;
+        else if (g < 0)
+            g = 359;
         v = static_cast<float>(g * GRADO);
         Direccion = v;
         return FormateaDireccion(Direccion);
@@ -54,7 +58,8 @@ QString FormateaSpin(int16_t k, float& v) {
     case 32:
     case 33:
         return v < 1 ? QStringLiteral("NO") : FormateaNumero(v, u"0") + QLatin1Char(' ');
-    default: return FormateaNumero(v, TablaSpin[k].Formato);
+    default:
+        return FormateaNumero(v, TablaSpin[k].Formato);
     }
 }
 
@@ -65,8 +70,12 @@ void AplicaSpin(int16_t k, double& v) {
         BorraTelescopio();
         RadioTelescopio = DiametroTelescopio / 2;
         break;
-    case 25: LongitudObs = v; break;
-    case 26: LatitudObs = v; break;
+    case 25:
+        LongitudObs = v;
+        break;
+    case 26:
+        LatitudObs = v;
+        break;
     case 27:
     case 31:
         ZonaHoraria = static_cast<float>(v);
@@ -76,8 +85,12 @@ void AplicaSpin(int16_t k, double& v) {
         Direccion = v;
         CalculaAzimutVista();
         break;
-    case 29: Elevacion = v; break;
-    case 30: Zoom = static_cast<float>(v); break;
+    case 29:
+        Elevacion = v;
+        break;
+    case 30:
+        Zoom = static_cast<float>(v);
+        break;
     case 32:
         MagnitudEstrellas = Redondea16(v);
         CambioOpciones = Verdadero;
@@ -90,12 +103,16 @@ void AplicaSpin(int16_t k, double& v) {
         AnchoImpresion = Redondea16(v);
         AltoImpresion = Redondea16(6.0 / 8.0 * AnchoImpresion);
         break;
-    case 35: AltoImpresion = Redondea16(v); break;
+    case 35:
+        AltoImpresion = Redondea16(v);
+        break;
     case 36:
         CantidadPaso = Redondea16(v);
-        PasoAnimacion = CantidadPaso * DuracionPaso[UnidadPaso >= 1 && UnidadPaso <= 12 ? UnidadPaso : 1];
+        PasoAnimacion =
+            CantidadPaso * DuracionPaso[UnidadPaso >= 1 && UnidadPaso <= 12 ? UnidadPaso : 1];
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
