@@ -153,6 +153,14 @@ bool Decodifica(const Registro& r, RegEstrella& e) {
            Unitario(e.X, e.Y, e.Z);
 }
 
+bool Decodifica(const Registro& r, RegObjetoCompacto& o) {
+    o.Codigo = r.Texto(0, 12);
+    o.AR = r.F32(12);
+    o.Dec = r.F32(16);
+    r.Vector(20, o.X, o.Y, o.Z);
+    return Posicion(o.AR, o.Dec) && Unitario(o.X, o.Y, o.Z);
+}
+
 bool Decodifica(const Registro& r, RegVector& v) {
     r.Vector(0, v.X, v.Y, v.Z);
     return Unitario(v.X, v.Y, v.Z);
@@ -235,6 +243,14 @@ QString FilaObjetoProfundo(const RegObjetoProfundo& o) {
            (o.Dec >= 0 ? QStringLiteral(" ") : QString()) + FormateaAngulo(o.Dec);
 }
 
+// The columns of the deep-sky rows, under the wider code of the quasar and
+// pulsar lists.
+QString FilaObjetoCompacto(const RegObjetoCompacto& o) {
+    return QStringLiteral("   ") + o.Codigo + QStringLiteral("      ") + FormateaAscRecta(o.AR) +
+           QStringLiteral("    ") + (o.Dec >= 0 ? QStringLiteral(" ") : QString()) +
+           FormateaAngulo(o.Dec);
+}
+
 bool EstrellaEnLista(const RegEstrellaCatalogo& e) {
     if (e.Magnitud <= 3.0f) return true;
     return !e.Codigo.startsWith(QStringLiteral("  ")) &&
@@ -286,6 +302,20 @@ void CargaCatalogos() {
 
     Cargados.Estrellas = LeeFichero("NMBDAT1.DAT", 18, Estrellas, 0, 26520);
     Cargados.PuntosViaLactea = LeeFichero("NMBDATD.DAT", 12, PuntosViaLactea, 0, 900);
+
+    Cargados.CumulosAbiertos = LeeFichero("NMBDAT6.DAT", 28, CumulosAbiertos, 0, 296);
+    for (int i = 0; i < Cargados.CumulosAbiertos; ++i)
+        FilasCumAbiertos << FilaObjetoProfundo(CumulosAbiertos[i]);
+    Cargados.CumulosGlobulares = LeeFichero("NMBDAT7.DAT", 28, CumulosGlobulares, 0, 75);
+    for (int i = 0; i < Cargados.CumulosGlobulares; ++i)
+        FilasCumGlobulares << FilaObjetoProfundo(CumulosGlobulares[i]);
+    Cargados.LimitesConstelacion = LeeFichero("NMBDATC.DAT", 14, LimitesConstelacion, 0, 864);
+    Cargados.Quasares = LeeFichero("NMBDAT8.DAT", 32, Quasares, 0, 29);
+    for (int i = 0; i < Cargados.Quasares; ++i)
+        FilasQuasares << FilaObjetoCompacto(Quasares[i]);
+    Cargados.Pulsares = LeeFichero("NMBDAT9.DAT", 32, Pulsares, 0, 14);
+    for (int i = 0; i < Cargados.Pulsares; ++i)
+        FilasPulsares << FilaObjetoCompacto(Pulsares[i]);
 }
 
 } // namespace nimbora

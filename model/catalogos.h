@@ -8,7 +8,7 @@
 
 namespace nimbora {
 
-// Reads the eleven files into the catalogue tables and builds the rows of
+// Reads the catalogue files into the catalogue tables and builds the rows of
 // the place list and of the search lists. A file that cannot be read, or
 // that holds records with impossible values, is reported once; the other
 // files still load.
@@ -18,6 +18,7 @@ void CargaCatalogos();
 QString FilaMessier(int i);
 QString FilaConstelacion(int i);
 QString FilaObjetoProfundo(const RegObjetoProfundo& o);
+QString FilaObjetoCompacto(const RegObjetoCompacto& o);
 QString FilaEstrella(const RegEstrellaCatalogo& e);
 bool EstrellaEnLista(const RegEstrellaCatalogo& e);
 

@@ -14,7 +14,7 @@
 
 namespace nimbora {
 
-// Catalogue tables (filled by CargaCatalogos) and tables without data.
+// Catalogue tables (filled by CargaCatalogos; no file fills AgujerosNegros).
 using TablaLugares = std::array<RegLugar, 178>;
 using TablaCuerpos = std::array<RegCuerpoSolar, 12>;
 using TablaMessier = std::array<RegMessier, 109>;
@@ -73,6 +73,12 @@ struct RegistrosCargados {
     int32_t CatalogoEstrellas = 0;
     int32_t Estrellas = 0;
     int32_t PuntosViaLactea = 0;
+    int32_t CumulosAbiertos = 0;
+    int32_t CumulosGlobulares = 0;
+    int32_t LimitesConstelacion = 0;
+    int32_t Quasares = 0;
+    int32_t Pulsares = 0;
+    int32_t AgujerosNegros = 0; // no file holds black holes: always 0
 };
 
 // The fields of the date and time dialog written by ActualizaFechaHora;
@@ -252,6 +258,10 @@ enum Casilla : int {
     X(QStringList, FilasNebDifusas)                                                                \
     X(QStringList, FilasEstrellas)                                                                 \
     X(QStringList, FilasPlanetas)                                                                  \
+    X(QStringList, FilasCumAbiertos)                                                               \
+    X(QStringList, FilasCumGlobulares)                                                             \
+    X(QStringList, FilasQuasares)                                                                  \
+    X(QStringList, FilasPulsares)                                                                  \
     /* Fixed tables */                                                                             \
     X(TablaRejilla15, Rejilla15)                                                                   \
     X(TablaRejilla30, Rejilla30)                                                                   \

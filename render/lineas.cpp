@@ -130,8 +130,8 @@ void DibujaLimites() {
     Superficie& s = *SuperficieCielo();
     s.PonColorPluma(COLOR_LIMITES);
     EstiloLinea = ESTILO_SOLIDO;
-    // The table has no source yet; its empty records draw nothing.
-    for (const RegPuntoTrazo& p : LimitesConstelacion) {
+    for (int i = 0; i < Cargados.LimitesConstelacion; ++i) {
+        const RegPuntoTrazo& p = LimitesConstelacion[i];
         if (Vacio(p)) continue;
         ProyectaPunto(p.X, p.Y, p.Z);
         CambiaEstiloLinea();

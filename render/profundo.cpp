@@ -82,10 +82,11 @@ void Familia(const std::array<RegObjetoProfundo, N>& tabla, int hasta, Forma for
 }
 
 template <std::size_t N>
-void Compactos(const std::array<RegObjetoCompacto, N>& tabla,
+void Compactos(const std::array<RegObjetoCompacto, N>& tabla, int cargados,
                void (*simbolo)(Superficie&, float, float)) {
     Superficie& s = *SuperficieCielo();
-    for (const RegObjetoCompacto& o : tabla) {
+    for (int i = 0; i < cargados; ++i) {
+        const RegObjetoCompacto& o = tabla[i];
         if (!Proyecta(o)) continue;
         const float x = Xp, y = Yp;
         simbolo(s, x, y);
@@ -113,29 +114,29 @@ void DibujaNebDifusas() {
             Forma::Caja, COLOR_GRIS, 0.0015f, 4);
 }
 
-// The cluster tables have no file: their empty records are skipped.
 void DibujaCumulosAbiertos() {
-    Familia(CumulosAbiertos,
-            UltimoDeNivel(NumCumAbiertosNivel.data(), NivelCumAbiertos, 2,
-                          static_cast<int>(CumulosAbiertos.size())),
-            Forma::BarraH, COLOR_ABIERTO, 0.003f, 3);
+    Familia(
+        CumulosAbiertos,
+        UltimoDeNivel(NumCumAbiertosNivel.data(), NivelCumAbiertos, 2, Cargados.CumulosAbiertos),
+        Forma::BarraH, COLOR_ABIERTO, 0.003f, 3);
 }
 
 void DibujaCumulosGlobulares() {
     Familia(CumulosGlobulares,
             UltimoDeNivel(NumCumGlobularesNivel.data(), NivelCumGlobulares, 2,
-                          static_cast<int>(CumulosGlobulares.size())),
+                          Cargados.CumulosGlobulares),
             Forma::BarraV, COLOR_GRIS, 0.003f, 3);
 }
 
 void DibujaQuasares() {
-    Compactos(Quasares, SimboloQuasar);
+    Compactos(Quasares, Cargados.Quasares, SimboloQuasar);
 }
 void DibujaPulsares() {
-    Compactos(Pulsares, SimboloPulsar);
+    Compactos(Pulsares, Cargados.Pulsares, SimboloPulsar);
 }
+// No file holds black holes: the table stays empty.
 void DibujaAgujerosNegros() {
-    Compactos(AgujerosNegros, SimboloAgujero);
+    Compactos(AgujerosNegros, Cargados.AgujerosNegros, SimboloAgujero);
 }
 
 void DibujaMessier() {

@@ -60,6 +60,8 @@ void TodoEncendido() {
     NivelGalaxias = 4;
     NivelNebPlanetarias = 2;
     NivelNebDifusas = 2;
+    NivelCumAbiertos = 2;
+    NivelCumGlobulares = 2;
     IdentEstrellas = 2;
     IdentConstelaciones = 2;
     IdentMessier = 2;

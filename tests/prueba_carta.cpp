@@ -642,3 +642,84 @@ TEST_F(CartaConDatos, LeyendaComoLaCarta) {
             EXPECT_FLOAT_EQ(t.A[3], 0.6f);
         }
 }
+
+namespace {
+
+// The codes of the records of a table that lie in the chart, in order.
+template <typename Reg> QStringList Visibles(const Reg* tabla, int hasta) {
+    QStringList codigos;
+    for (int i = 0; i <= hasta; ++i) {
+        ProyectaPunto(tabla[i].X, tabla[i].Y, tabla[i].Z);
+        if (Prof >= UmbralVisible) codigos << tabla[i].Codigo;
+    }
+    return codigos;
+}
+
+} // namespace
+
+// The clusters, quasars, pulsars and boundaries of the shipped files are
+// drawn with their symbols and labelled with their codes; the black-hole
+// layer, which has no data, draws nothing.
+TEST_F(CartaConDatos, CumulosCompactosYLimitesEnLaCarta) {
+    prueba::TodoEncendido();
+    Zoom = 1;
+    struct Caso {
+        const char* capa;
+        void (*dibuja)();
+        QStringList visibles;
+        int arcosPorObjeto;
+        int32_t color;
+    };
+    SuperficieRegistro previa(1024, 768);
+    prueba::PreparaCarta(previa);
+    const Caso casos[] = {
+        {"abiertos", DibujaCumulosAbiertos,
+         Visibles(CumulosAbiertos.data(), NumCumAbiertosNivel[2]), 1, 0x8000},
+        {"globulares", DibujaCumulosGlobulares,
+         Visibles(CumulosGlobulares.data(), NumCumGlobularesNivel[2]), 1, 0xC0C0C0},
+        {"quasares", DibujaQuasares, Visibles(Quasares.data(), 28), 2, 0xFFFFFF},
+        {"pulsares", DibujaPulsares, Visibles(Pulsares.data(), 13), 2, 0xFFFFFF},
+        {"agujeros", DibujaAgujerosNegros, {}, 1, 0xFFFFFF},
+    };
+    for (const Caso& c : casos) {
+        SuperficieRegistro s(1024, 768);
+        prueba::PreparaCarta(s);
+        RestauraPluma(s); // the pen the redraw hands every layer
+        c.dibuja();
+        QStringList rotulos;
+        int arcos = 0;
+        for (const Trazo& t : s.Trazos) {
+            if (t.Que == Operacion::Texto) rotulos << t.Texto;
+            if (t.Que == Operacion::Arco) {
+                ++arcos;
+                EXPECT_EQ(t.ColorPluma, c.color) << c.capa;
+            }
+        }
+        EXPECT_EQ(rotulos, c.visibles) << c.capa;
+        EXPECT_EQ(arcos, c.arcosPorObjeto * c.visibles.size()) << c.capa;
+    }
+    // Looking south from Malaga at zoom 1, about half of each table shows.
+    EXPECT_GT(casos[0].visibles.size(), 100);
+    EXPECT_TRUE(casos[0].visibles.contains(QStringLiteral("M45   ")) ||
+                casos[0].visibles.contains(QStringLiteral("N2632 ")));
+    EXPECT_GT(casos[2].visibles.size(), 5);
+    EXPECT_GT(casos[3].visibles.size(), 3);
+
+    // Boundaries: one grey line for every record that continues a stroke.
+    SuperficieRegistro s(1024, 768);
+    prueba::PreparaCarta(s);
+    DibujaLimites();
+    int segmentos = 0;
+    for (int i = 0; i < Cargados.LimitesConstelacion; ++i)
+        segmentos += LimitesConstelacion[i].Marca == 0;
+    int lineas = 0, visibles = 0;
+    for (const Trazo& t : s.Trazos) {
+        if (t.Que != Operacion::Linea) continue;
+        ++lineas;
+        EXPECT_EQ(t.Color, 0x808080);
+        visibles += t.Estilo == ESTILO_SOLIDO;
+    }
+    EXPECT_EQ(lineas, segmentos);
+    EXPECT_GT(visibles, segmentos / 3);
+    EXPECT_LT(visibles, segmentos);
+}

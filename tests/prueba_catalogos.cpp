@@ -142,6 +142,34 @@ TEST_F(Catalogos, RegistrosEnSusPosiciones) {
                                .Datos());
     Fichero("NMBDAT1.DAT", Estrella(-1.46f, 0, 1.7677, -0.2917));
     Fichero("NMBDATD.DAT", Bytes().Vector(0.5, 0.5).Datos());
+    Fichero("NMBDAT6.DAT", Bytes()
+                               .Texto(QStringLiteral("M45"), 6)
+                               .F32(0.99f)
+                               .F32(0.42f)
+                               .I16(1)
+                               .Vector(0.99, 0.42)
+                               .Datos());
+    Fichero("NMBDAT7.DAT", Bytes()
+                               .Texto(QStringLiteral("N5139"), 6)
+                               .F32(3.52f)
+                               .F32(-0.83f)
+                               .I16(2)
+                               .Vector(3.52, -0.83)
+                               .Datos());
+    Fichero("NMBDATC.DAT",
+            Bytes().I16(1).Vector(1.2, 0.0).Datos() + Bytes().I16(0).Vector(1.3, 0.0).Datos());
+    Fichero("NMBDAT8.DAT", Bytes()
+                               .Texto(QStringLiteral("3C 273.0"), 12)
+                               .F32(3.2685f)
+                               .F32(0.0358f)
+                               .Vector(3.2685, 0.0358)
+                               .Datos());
+    Fichero("NMBDAT9.DAT", Bytes()
+                               .Texto(QStringLiteral("J0835-4510"), 12)
+                               .F32(2.2486f)
+                               .F32(-0.7885f)
+                               .Vector(2.2486, -0.7885)
+                               .Datos());
     CargaCatalogos();
 
     EXPECT_EQ(Lugares[0].Nombre, QStringLiteral("Málaga          ESP "));
@@ -175,6 +203,27 @@ TEST_F(Catalogos, RegistrosEnSusPosiciones) {
     float x, y, z;
     PasaACartesianas(0.5, 0.5, x, y, z);
     EXPECT_FLOAT_EQ(PuntosViaLactea[0].Z, z);
+    EXPECT_EQ(Cargados.CumulosAbiertos, 1);
+    EXPECT_EQ(CumulosAbiertos[0].Codigo, QStringLiteral("M45   "));
+    EXPECT_EQ(FilasCumAbiertos, QStringList{FilaObjetoProfundo(CumulosAbiertos[0])});
+    EXPECT_EQ(CumulosGlobulares[0].Nivel, 2);
+    EXPECT_FLOAT_EQ(CumulosGlobulares[0].Dec, -0.83f);
+    EXPECT_EQ(FilasCumGlobulares.size(), 1);
+    EXPECT_EQ(Cargados.LimitesConstelacion, 2);
+    EXPECT_EQ(LimitesConstelacion[1].Marca, 0);
+    PasaACartesianas(1.3, 0.0, x, y, z);
+    EXPECT_FLOAT_EQ(LimitesConstelacion[1].X, x);
+    EXPECT_EQ(Cargados.Quasares, 1);
+    EXPECT_EQ(Quasares[0].Codigo, QStringLiteral("3C 273.0    "));
+    EXPECT_FLOAT_EQ(Quasares[0].AR, 3.2685f);
+    EXPECT_FLOAT_EQ(Quasares[0].Dec, 0.0358f);
+    PasaACartesianas(3.2685, 0.0358, x, y, z);
+    EXPECT_FLOAT_EQ(Quasares[0].Z, z);
+    EXPECT_EQ(FilasQuasares, QStringList{FilaObjetoCompacto(Quasares[0])});
+    EXPECT_EQ(Pulsares[0].Codigo, QStringLiteral("J0835-4510  "));
+    EXPECT_FLOAT_EQ(Pulsares[0].Dec, -0.7885f);
+    EXPECT_EQ(FilasPulsares.size(), 1);
+    EXPECT_EQ(Cargados.AgujerosNegros, 0);
     // Two files are missing: one notice each.
     EXPECT_EQ(Avisos(QStringLiteral("ERROR CTA53: No existe el fichero")), 2);
 }
@@ -223,6 +272,18 @@ TEST_F(Catalogos, FilasDeLasListas) {
     EXPECT_EQ(fs, QStringLiteral("  NGC224   3   ") + FormateaAscRecta(0.1866f) +
                       QStringLiteral("    ") + FormateaAngulo(-0.7204f));
     EXPECT_EQ(fn.size(), fs.size()); // the digits line up
+
+    // Quasars and pulsars: the deep-sky columns under a code of 12.
+    RegObjetoCompacto qn{QStringLiteral("3C 273.0    "), 3.2685f, 0.0358f, 0, 0, 1};
+    RegObjetoCompacto qs = qn;
+    qs.Dec = -0.0358f;
+    EXPECT_EQ(FilaObjetoCompacto(qn), QStringLiteral("   3C 273.0          ") +
+                                          FormateaAscRecta(3.2685f) + QStringLiteral("     ") +
+                                          FormateaAngulo(0.0358f));
+    EXPECT_EQ(FilaObjetoCompacto(qs), QStringLiteral("   3C 273.0          ") +
+                                          FormateaAscRecta(3.2685f) + QStringLiteral("    ") +
+                                          FormateaAngulo(-0.0358f));
+    EXPECT_EQ(FilaObjetoCompacto(qn).size(), FilaObjetoCompacto(qs).size());
 
     const double d = (45 + 12 / 60.0 + 30 / 3600.0) * G;
     RegEstrellaCatalogo e{QStringLiteral("ALF CMA "),
@@ -315,7 +376,7 @@ TEST_F(Catalogos, FicheroCortoYLargo) {
     EXPECT_EQ(Estrellas[10].Magnitud, 0);
     EXPECT_EQ(Estrellas[10].Z, 0);
     EXPECT_EQ(Cargados.PuntosViaLactea, 900);
-    EXPECT_EQ(Avisos(QStringLiteral("ERROR CTA53: No existe el fichero")), 9);
+    EXPECT_EQ(Avisos(QStringLiteral("ERROR CTA53: No existe el fichero")), 14);
 }
 
 TEST_F(Catalogos, RegistrosImposiblesSeRechazan) {
@@ -331,6 +392,13 @@ TEST_F(Catalogos, RegistrosImposiblesSeRechazan) {
         Bytes().Texto(QStringLiteral("NGC2"), 6).F32(1).F32(0.5f).I16(2).Vector(1, 0.5).Datos();
     Fichero("NMBDAT3.DAT", galaxias);
     Fichero("NMBDATH.DAT", Bytes().Texto(QStringLiteral("Roto"), 20).F32(INFINITY).F32(0).Datos());
+    Fichero("NMBDAT8.DAT",
+            Bytes().Texto(QStringLiteral("Q1"), 12)
+                    .F32(1)
+                    .F32(2.0f) // beyond the pole
+                    .Vector(1, 0.5)
+                    .Datos() +
+                Bytes().Texto(QStringLiteral("Q2"), 12).F32(1).F32(0.5f).Vector(1, 0.5).Datos());
     CargaCatalogos();
     EXPECT_EQ(Cargados.Estrellas, 5);
     for (int i = 1; i <= 3; ++i) {
@@ -349,11 +417,16 @@ TEST_F(Catalogos, RegistrosImposiblesSeRechazan) {
         Avisos(QStringLiteral("ERROR CTA13: 1 registros no válidos en el fichero NMBDAT3.DAT")), 1);
     EXPECT_EQ(
         Avisos(QStringLiteral("ERROR CTA13: 1 registros no válidos en el fichero NMBDATH.DAT")), 1);
+    EXPECT_EQ(
+        Avisos(QStringLiteral("ERROR CTA13: 1 registros no válidos en el fichero NMBDAT8.DAT")), 1);
+    EXPECT_EQ(Quasares[0].Codigo, QString());
+    EXPECT_EQ(Quasares[1].Codigo, QStringLiteral("Q2          "));
+    EXPECT_EQ(Cargados.Quasares, 2);
 }
 
 TEST_F(Catalogos, SinFicheros) {
     CargaCatalogos();
-    EXPECT_EQ(prueba::Mensajes.size(), 11u);
+    EXPECT_EQ(prueba::Mensajes.size(), 16u);
     for (const auto& m : prueba::Mensajes) {
         EXPECT_EQ(m.Titulo, QStringLiteral("Cargando datos iniciales"));
         EXPECT_EQ(m.Texto, QStringLiteral("ERROR CTA53: No existe el fichero"));

@@ -6,8 +6,11 @@
 #include "tests/ayuda.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 using namespace nimbora;
 
@@ -50,7 +53,9 @@ TEST_F(Datos, TamanosYCuentas) {
         {"NMBDATH.DAT", 178 * 28},   {"NMBDATF.DAT", 12 * 107}, {"NMBDATG.DAT", 109 * 66},
         {"NMBDATE.DAT", 88 * 94},    {"NMBDATB.DAT", 873 * 14}, {"NMBDAT3.DAT", 1234 * 28},
         {"NMBDAT4.DAT", 142 * 28},   {"NMBDAT5.DAT", 174 * 28}, {"NMBDAT2.DAT", 2583 * 44},
-        {"NMBDAT1.DAT", 26520 * 18}, {"NMBDATD.DAT", 900 * 12}};
+        {"NMBDAT1.DAT", 26520 * 18}, {"NMBDATD.DAT", 900 * 12}, {"NMBDAT6.DAT", 296 * 28},
+        {"NMBDAT7.DAT", 75 * 28},    {"NMBDATC.DAT", 864 * 14}, {"NMBDAT8.DAT", 29 * 32},
+        {"NMBDAT9.DAT", 14 * 32}};
     for (const auto& [nombre, bytes] : ficheros)
         EXPECT_EQ(QFileInfo(prueba::CarpetaDatosFuente() + QLatin1String(nombre)).size(), bytes)
             << nombre;
@@ -66,6 +71,16 @@ TEST_F(Datos, TamanosYCuentas) {
     EXPECT_EQ(Cargados.CatalogoEstrellas, 2583);
     EXPECT_EQ(Cargados.Estrellas, 26520);
     EXPECT_EQ(Cargados.PuntosViaLactea, 900);
+    EXPECT_EQ(Cargados.CumulosAbiertos, 296);
+    EXPECT_EQ(Cargados.CumulosGlobulares, 75);
+    EXPECT_EQ(Cargados.LimitesConstelacion, 864);
+    EXPECT_EQ(Cargados.Quasares, 29);
+    EXPECT_EQ(Cargados.Pulsares, 14);
+    EXPECT_EQ(Cargados.AgujerosNegros, 0); // no package ships black holes
+    EXPECT_EQ(FilasCumAbiertos.size(), 296);
+    EXPECT_EQ(FilasCumGlobulares.size(), 75);
+    EXPECT_EQ(FilasQuasares.size(), 29);
+    EXPECT_EQ(FilasPulsares.size(), 14);
     EXPECT_EQ(FilasLocalidad.size(), 178);
     EXPECT_EQ(FilasMessier.size(), 109);
     EXPECT_EQ(FilasConstelaciones.size(), 88);
@@ -81,6 +96,14 @@ TEST_F(Datos, VectoresYPosiciones) {
     VectoresDeSuPosicion(NebPlanetarias.data(), Cargados.NebPlanetarias, "planetarias");
     VectoresDeSuPosicion(NebDifusas.data(), Cargados.NebDifusas, "difusas");
     VectoresDeSuPosicion(CatalogoEstrellas.data(), Cargados.CatalogoEstrellas, "estrellas");
+    VectoresDeSuPosicion(CumulosAbiertos.data(), Cargados.CumulosAbiertos, "abiertos");
+    VectoresDeSuPosicion(CumulosGlobulares.data(), Cargados.CumulosGlobulares, "globulares");
+    VectoresDeSuPosicion(Quasares.data(), Cargados.Quasares, "quasares");
+    VectoresDeSuPosicion(Pulsares.data(), Cargados.Pulsares, "pulsares");
+    for (int i = 0; i < Cargados.LimitesConstelacion; ++i) {
+        const RegPuntoTrazo& p = LimitesConstelacion[i];
+        ASSERT_NEAR(double(p.X) * p.X + double(p.Y) * p.Y + double(p.Z) * p.Z, 1, 1e-6) << i;
+    }
     for (int i = 0; i < Cargados.Estrellas; ++i) {
         const RegEstrella& e = Estrellas[i];
         ASSERT_NEAR(double(e.X) * e.X + double(e.Y) * e.Y + double(e.Z) * e.Z, 1, 1e-6) << i;
@@ -105,6 +128,8 @@ TEST_F(Datos, OrdenPorNiveles) {
     niveles(Galaxias.data(), Cargados.Galaxias, NumGalaxiasNivel.data(), 4);
     niveles(NebPlanetarias.data(), Cargados.NebPlanetarias, NumNebPlanetNivel.data(), 2);
     niveles(NebDifusas.data(), Cargados.NebDifusas, NumNebDifusasNivel.data(), 2);
+    niveles(CumulosAbiertos.data(), Cargados.CumulosAbiertos, NumCumAbiertosNivel.data(), 2);
+    niveles(CumulosGlobulares.data(), Cargados.CumulosGlobulares, NumCumGlobularesNivel.data(), 2);
     // A figure level never ends in the middle of a stroke: the point after
     // each level's end starts a new one.
     for (int n = 1; n <= 3; ++n)
@@ -191,4 +216,150 @@ TEST_F(Datos, FiguraDeOrion) {
         if (Constelaciones[i].Abreviatura == QStringLiteral("Ori")) orion = i;
     ASSERT_GE(orion, 0);
     EXPECT_EQ(Constelaciones[orion].Nivel, 1);
+}
+
+namespace {
+
+// The dot of a star at a J2000 position (degrees), or -1.
+int Estrella(double ar, double dec) {
+    for (int i = 0; i < Cargados.Estrellas; ++i)
+        if (Distancia(Estrellas[i], ar * G, dec * G) < 2e-4) return i;
+    return -1;
+}
+
+template <std::size_t N>
+int Buscado(const std::array<RegObjetoProfundo, N>& t, int n, const char* codigo) {
+    for (int i = 0; i < n; ++i)
+        if (t[i].Codigo.trimmed() == QLatin1String(codigo)) return i;
+    return -1;
+}
+
+} // namespace
+
+// A dot's colour is its star's type: what the source flags it, as the
+// legend reads the colours.
+TEST_F(Datos, ColorEsElTipoDeLaEstrella) {
+    struct Caso {
+        const char* nombre;
+        double ar, dec;
+        int16_t clase;
+    };
+    // stars.dat: Mira and delta Cep have a variability range, Mizar the
+    // multiple flag, Algol both; Vega and Betelgeuse neither.
+    const Caso casos[] = {{"Mira", 34.8366, -2.9776, 1},   {"delta Cep", 337.2929, 58.4152, 1},
+                          {"Mizar", 200.9814, 54.9254, 2}, {"Algol", 47.0422, 40.9556, 3},
+                          {"Vega", 279.2347, 38.7837, 0},  {"Betelgeuse", 88.7929, 7.4071, 0}};
+    for (const Caso& c : casos) {
+        const int i = Estrella(c.ar, c.dec);
+        ASSERT_GE(i, 0) << c.nombre;
+        EXPECT_EQ(Estrellas[i].Color, c.clase) << c.nombre;
+    }
+    // Every class is used, green (multiple and variable) too.
+    int cuenta[4] = {};
+    for (int i = 0; i < Cargados.Estrellas; ++i)
+        ++cuenta[Estrellas[i].Color];
+    EXPECT_EQ(cuenta[0], 20683);
+    EXPECT_EQ(cuenta[1], 1475);
+    EXPECT_EQ(cuenta[2], 4061);
+    EXPECT_EQ(cuenta[3], 301);
+    // A named star has one class in both files.
+    for (int k = 0; k < Cargados.CatalogoEstrellas; ++k) {
+        const RegEstrellaCatalogo& e = CatalogoEstrellas[k];
+        const auto [desde, hasta] =
+            std::equal_range(Estrellas.begin(), Estrellas.begin() + Cargados.Estrellas, e,
+                             [](const auto& a, const auto& b) { return a.Magnitud < b.Magnitud; });
+        int hallada = -1;
+        for (auto p = desde; p != hasta; ++p)
+            if (Separacion(p->X, p->Y, p->Z, e.X, e.Y, e.Z) < 1e-5)
+                hallada = static_cast<int>(p - Estrellas.begin());
+        ASSERT_GE(hallada, 0) << k;
+        EXPECT_EQ(Estrellas[hallada].Color, e.Tipo) << k;
+    }
+}
+
+TEST_F(Datos, CumulosConocidos) {
+    const int m45 = Buscado(CumulosAbiertos, Cargados.CumulosAbiertos, "M45");
+    const int m44 = Buscado(CumulosAbiertos, Cargados.CumulosAbiertos, "N2632");
+    ASSERT_GE(m45, 0);
+    ASSERT_GE(m44, 0);
+    EXPECT_EQ(CumulosAbiertos[m45].Nivel, 1);
+    EXPECT_EQ(CumulosAbiertos[m44].Nivel, 1);
+    EXPECT_NEAR(CumulosAbiertos[m44].AR, 130.1 * G, 0.002);
+    EXPECT_NEAR(CumulosAbiertos[m44].Dec, 19.67 * G, 0.002);
+    const int omega = Buscado(CumulosGlobulares, Cargados.CumulosGlobulares, "N5139");
+    const int m13 = Buscado(CumulosGlobulares, Cargados.CumulosGlobulares, "N6205");
+    ASSERT_GE(omega, 0);
+    ASSERT_GE(m13, 0);
+    EXPECT_NEAR(CumulosGlobulares[omega].Dec, -47.4795 * G, 0.002);
+    EXPECT_NEAR(CumulosGlobulares[m13].AR, 250.4235 * G, 0.002);
+    EXPECT_EQ(Buscado(CumulosGlobulares, Cargados.CumulosGlobulares, "N2632"), -1);
+    EXPECT_TRUE(FilasCumAbiertos[m45].startsWith(QStringLiteral("  M45      1   ")));
+}
+
+TEST_F(Datos, QuasaresYPulsares) {
+    auto busca = [](const RegObjetoCompacto* tabla, int n, const char* codigo) {
+        for (int i = 0; i < n; ++i)
+            if (tabla[i].Codigo == QString::fromLatin1(codigo).leftJustified(12)) return i;
+        return -1;
+    };
+    const int q = busca(Quasares.data(), Cargados.Quasares, "3C 273.0");
+    ASSERT_GE(q, 0);
+    EXPECT_NEAR(Quasares[q].AR, 187.2779 * G, 1e-4);
+    EXPECT_NEAR(Quasares[q].Dec, 2.0524 * G, 1e-4);
+    const int vela = busca(Pulsares.data(), Cargados.Pulsares, "J0835-4510");
+    ASSERT_EQ(vela, 0); // the strongest at 400 MHz
+    EXPECT_NEAR(Pulsares[vela].Dec, -45.1764 * G, 1e-4);
+    EXPECT_GE(busca(Pulsares.data(), Cargados.Pulsares, "J0534+2200"), 0); // the Crab
+    EXPECT_EQ(FilasPulsares[0], FilaObjetoCompacto(Pulsares[0]));
+}
+
+namespace {
+
+// Distance in space from unit vector p to the chord a-b: on the chart, the
+// distance to the drawn line is never more.
+double ACuerda(const double p[3], const RegPuntoTrazo& a, const RegPuntoTrazo& b) {
+    const double d[3] = {double(b.X) - a.X, double(b.Y) - a.Y, double(b.Z) - a.Z};
+    const double q[3] = {p[0] - a.X, p[1] - a.Y, p[2] - a.Z};
+    const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    const double t = std::clamp((q[0] * d[0] + q[1] * d[1] + q[2] * d[2]) / dd, 0.0, 1.0);
+    return std::hypot(q[0] - t * d[0], q[1] - t * d[1], q[2] - t * d[2]);
+}
+
+double ALimites(double ar, double dec) {
+    float x, y, z;
+    PasaACartesianas(ar * G, dec * G, x, y, z);
+    const double p[3] = {x, y, z};
+    double menor = 10;
+    for (int i = 1; i < Cargados.LimitesConstelacion; ++i)
+        if (LimitesConstelacion[i].Marca == 0)
+            menor = std::min(menor, ACuerda(p, LimitesConstelacion[i - 1], LimitesConstelacion[i]));
+    return menor;
+}
+
+} // namespace
+
+// The boundary between Orion and Taurus: its corners (J2000, from the
+// source) lie within half a degree of the lines drawn; Orion's belt, well
+// inside the constellation, is far from every line.
+TEST_F(Datos, LimiteEntreOrionYTauro) {
+    const double esquinas[][2] = {{70.8524, 0.2375},  {71.034, 15.7365},  {76.2889, 15.6755},
+                                  {81.7922, 15.6101}, {85.7551, 12.5622}, {88.2554, 12.5319},
+                                  {88.3272, 18.0314}, {87.3938, 22.8765}, {90.144, 22.8431},
+                                  {73.66, 15.706}};
+    for (const auto& e : esquinas)
+        EXPECT_LT(ALimites(e[0], e[1]), 0.5 * G) << e[0] << " " << e[1];
+    EXPECT_GT(ALimites(84.053, -1.202), 3 * G);
+    EXPECT_NE(LimitesConstelacion[0].Marca, 0);
+    // Every edge is drawn once: no segment repeats, in either direction.
+    std::vector<std::array<float, 6>> segmentos;
+    for (int i = 1; i < Cargados.LimitesConstelacion; ++i) {
+        if (LimitesConstelacion[i].Marca != 0) continue;
+        const RegPuntoTrazo &a = LimitesConstelacion[i - 1], &b = LimitesConstelacion[i];
+        std::array<float, 6> s{a.X, a.Y, a.Z, b.X, b.Y, b.Z};
+        if (std::tie(b.X, b.Y, b.Z) < std::tie(a.X, a.Y, a.Z)) s = {b.X, b.Y, b.Z, a.X, a.Y, a.Z};
+        segmentos.push_back(s);
+    }
+    std::sort(segmentos.begin(), segmentos.end());
+    EXPECT_EQ(std::adjacent_find(segmentos.begin(), segmentos.end()), segmentos.end());
+    EXPECT_GT(segmentos.size(), 700u);
 }

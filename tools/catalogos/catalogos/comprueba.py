@@ -1,4 +1,4 @@
-"""An independent reader of the ten catalogue files, for the check mode.
+"""An independent reader of the generated catalogue files, for the check mode.
 
 It shares no code with the generator: record layouts, the vector convention
 and the level tables are written out again here, and the spot checks compare
@@ -21,6 +21,11 @@ FORMATOS = {
     "NMBDAT2.DAT": (44, 2583, "<8s10sfffh3f"),
     "NMBDAT1.DAT": (18, 26520, "<fh3f"),
     "NMBDATD.DAT": (12, 900, "<3f"),
+    "NMBDAT6.DAT": (28, 296, "<6sffh3f"),
+    "NMBDAT7.DAT": (28, 75, "<6sffh3f"),
+    "NMBDATC.DAT": (14, 864, "<h3f"),
+    "NMBDAT8.DAT": (32, 29, "<12sff3f"),
+    "NMBDAT9.DAT": (32, 14, "<12sff3f"),
 }
 
 NUM_ESTRELLAS = (14, 51, 189, 874, 2836, 9063, 26519)
@@ -29,6 +34,8 @@ NUM_GALAXIAS = (1, 2, 25, 1233)
 NUM_PLANETARIAS = (13, 141)
 NUM_DIFUSAS = (70, 173)
 NUM_LINEAS = (189, 529, 752, 872)
+NUM_ABIERTOS = (14, 295)
+NUM_GLOBULARES = (3, 74)
 
 # Published J2000 positions (degrees) of objects every file must hold.
 SIRIO = (101.2872, -16.7161)
@@ -38,6 +45,18 @@ RIGEL = (78.6345, -8.2016)
 M31 = (10.6847, 41.2690)
 M42 = (83.8221, -5.3911)
 M45 = (56.75, 24.1167)
+M44 = (130.1, 19.67)
+OMEGA_CEN = (201.697, -47.4795)
+M13 = (250.4235, 36.4613)
+MIRA = (34.8366, -2.9776)
+MIZAR = (200.9814, 54.9254)
+ALGOL = (47.0422, 40.9556)
+CRAB_PULSAR = (83.6332, 22.0145)
+TRES_C_273 = (187.2779, 2.0524)
+# Corners of the boundary between Orion and Taurus (J2000).
+ORION_TAURO = ((70.8524, 0.2375), (71.034, 15.7365), (76.2889, 15.6755),
+               (81.7922, 15.6101), (85.7551, 12.5622), (88.2554, 12.5319),
+               (88.3272, 18.0314), (87.3938, 22.8765), (90.144, 22.8431))
 
 
 class Fallo(Exception):
@@ -120,6 +139,13 @@ def comprueba_estrellas(carpeta, informe):
                        f"colour {regs[i][1]}, {_separacion(vs[i], *pos) * 3600:.1f}\" "
                        f"from its J2000 position")
     _exige(mags[0] == _f32(-1.44), "NMBDAT1: the first star is not Sirius")
+    for nombre, pos, clase in (("Mira", MIRA, 1), ("Mizar", MIZAR, 2), ("Algol", ALGOL, 3),
+                               ("Vega", VEGA, 0)):
+        i = _mas_cercano(vs, *pos)
+        _exige(_separacion(vs[i], *pos) < 0.02 and regs[i][1] == clase,
+               f"NMBDAT1: {nombre} has colour class {regs[i][1]}, expected {clase}")
+    cuenta = [sum(1 for r in regs if r[1] == k) for k in range(4)]
+    informe.append(f"NMBDAT1: stars per colour class 0/1/2/3: {cuenta}")
     limites = ", ".join(f"{n}: {mags[fin]:.2f}" for n, fin in enumerate(NUM_ESTRELLAS, 1))
     informe.append(f"NMBDAT1: faintest magnitude of each level {limites}")
     return mags
@@ -153,6 +179,17 @@ def comprueba_catalogo(carpeta, informe):
     informe.append(f"NMBDAT2: faintest magnitude of each level {limites}")
     informe.append(f"NMBDAT2: {listadas} stars pass the search list's filter "
                    f"(the list keeps at most 1483)")
+    puntos, _ = lee(carpeta, "NMBDAT1.DAT")
+    por_magnitud = {}
+    for p in puntos:
+        por_magnitud.setdefault(p[0], []).append(p)
+    for i, r in enumerate(regs):
+        mismas = [p for p in por_magnitud.get(r[4], ())
+                  if max(abs(a - b) for a, b in zip(p[2:], r[6:])) < 1e-5]
+        _exige(len(mismas) == 1 and mismas[0][1] == r[5],
+               f"NMBDAT2 {i}: type {r[5]}, its dot in NMBDAT1 "
+               f"{[p[1] for p in mismas]}")
+    informe.append("NMBDAT2: every named star has its type as colour class in NMBDAT1")
 
 
 def comprueba_messier(carpeta, informe):
@@ -201,6 +238,69 @@ def comprueba_profundos(carpeta, informe):
     i = _mas_cercano([r[4:] for r in galaxias], *M31)
     _exige(_txt(galaxias[i][0]).rstrip() == "N224" and galaxias[i][3] == 1,
            "NMBDAT3: M31 is not a level-1 galaxy")
+
+
+def comprueba_cumulos(carpeta, informe):
+    for nombre, fines, buscados in (
+            ("NMBDAT6.DAT", NUM_ABIERTOS, (("M45", M45, "M45"), ("M44", M44, "N2632"))),
+            ("NMBDAT7.DAT", NUM_GLOBULARES, (("omega Cen", OMEGA_CEN, "N5139"),
+                                             ("M13", M13, "N6205")))):
+        regs, datos = lee(carpeta, nombre)
+        reales = _sin_huecos(regs, fines, nombre)
+        _exige(reales == len(regs), f"{nombre}: {reales} objects of {len(regs)}")
+        vs = [r[4:] for r in regs]
+        for cual, pos, codigo in buscados:
+            i = _mas_cercano(vs, *pos)
+            _exige(_separacion(vs[i], *pos) < 0.2 and _txt(regs[i][0]).rstrip() == codigo,
+                   f"{nombre}: {cual} not found")
+            informe.append(f"{nombre}: {cual} is record {i + 1}, {_txt(regs[i][0])!r} "
+                           f"level {regs[i][3]}")
+
+
+def _a_cuerda(p, a, b):
+    """Distance in space from unit vector p to the segment a-b."""
+    d = [y - x for x, y in zip(a, b)]
+    dd = sum(c * c for c in d)
+    t = max(0.0, min(1.0, sum((x - y) * c for x, y, c in zip(p, a, d)) / dd)) if dd else 0.0
+    return math.sqrt(sum((x - y - t * c) ** 2 for x, y, c in zip(p, a, d)))
+
+
+def comprueba_limites(carpeta, informe):
+    regs, _ = lee(carpeta, "NMBDATC.DAT")
+    _exige(regs[0][0] != 0, "NMBDATC: the first point joins nothing")
+    segmentos = []
+    for i, r in enumerate(regs):
+        _unitario(r[1:], f"NMBDATC {i}")
+        if r[0] == 0:
+            segmentos.append((regs[i - 1][1:], r[1:]))
+            paso = math.degrees(math.acos(max(-1.0, min(1.0, sum(
+                a * b for a, b in zip(r[1:], regs[i - 1][1:]))))))
+            _exige(0 < paso < 30, f"NMBDATC {i}: a segment of {paso:.2f} degrees")
+    peor = 0.0
+    for ra, dec in ORION_TAURO:
+        v = vector(math.radians(ra), math.radians(dec))
+        d = min(_a_cuerda(v, a, b) for a, b in segmentos)
+        peor = max(peor, d)
+        _exige(d < math.radians(0.5), f"NMBDATC: no line near the Orion-Taurus corner "
+               f"{ra}, {dec}")
+    informe.append(f"NMBDATC: {len(segmentos)} segments; the Orion-Taurus corners lie "
+                   f"within {math.degrees(peor) * 60:.1f}' of a drawn line")
+
+
+def comprueba_compactos(carpeta, informe):
+    for nombre, pos, codigo in (("NMBDAT8.DAT", TRES_C_273, "3C 273.0"),
+                                ("NMBDAT9.DAT", CRAB_PULSAR, "J0534+2200")):
+        regs, _ = lee(carpeta, nombre)
+        codigos = [_txt(r[0]) for r in regs]
+        _exige(len(set(codigos)) == len(regs) and all(c.strip() for c in codigos),
+               f"{nombre}: codes missing or repeated")
+        for i, r in enumerate(regs):
+            _exige(0 <= r[1] < 2 * math.pi and abs(r[2]) <= math.pi / 2, f"{nombre} {i}")
+            _coherente(r[1], r[2], r[3:], f"{nombre} {i}")
+        i = _mas_cercano([r[3:] for r in regs], *pos)
+        _exige(_separacion(regs[i][3:], *pos) < 0.01 and codigos[i].rstrip() == codigo,
+               f"{nombre}: {codigo} not found")
+        informe.append(f"{nombre}: {len(regs)} objects; {codigo} is record {i + 1}")
 
 
 def comprueba_constelaciones(carpeta, informe):
@@ -275,4 +375,7 @@ def comprueba(carpeta):
     comprueba_catalogo(carpeta, informe)
     comprueba_estrellas(carpeta, informe)
     comprueba_via_lactea(carpeta, informe)
+    comprueba_cumulos(carpeta, informe)
+    comprueba_limites(carpeta, informe)
+    comprueba_compactos(carpeta, informe)
     return informe

@@ -2,10 +2,14 @@
 
 Both come from the Hipparcos stars of d3-celestial's stars.8.json, sorted by
 visual magnitude (ties by Hipparcos number). The named stars take their
-designations and proper names from d3-celestial's starnames.json, their
-variable and multiple flags from KStars' stars.dat (joined by position and
-magnitude) and the HR number of a star without designation from the Bright
-Star Catalogue shipped with xplanet (joined by HD number).
+designations and proper names from d3-celestial's starnames.json and the HR
+number of a star without designation from the Bright Star Catalogue shipped
+with xplanet (joined by HD number). Every star of both files takes its type
+(0 ordinary, 1 variable, 2 multiple, 3 both) by one rule: variable when
+starnames.json gives it a variable-star designation or KStars' stars.dat a
+variability range, multiple when stars.dat flags it multiple (stars.dat joined
+by position and magnitude). The type is the colour class of a dot in
+"NMBDAT1.DAT" and the type of a named star in "NMBDAT2.DAT".
 """
 
 import json
@@ -21,24 +25,12 @@ NIVELES_ESTRELLAS = (14, 51, 189, 874, 2836, 9063, 26519)
 N_CATALOGO = 2583
 NIVELES_CATALOGO = (14, 51, 188, 813, 1987, 2301, 2582)
 
-# Colour class of a dot (index of the colour table: 0 white, 1 yellow, 2 red,
-# 3 green) by B-V: O, B, A and F stars white; G and early K stars yellow; late
-# K and M stars red. A star without B-V is white. No star is green.
-BV_AMARILLA = 0.60
-BV_ROJA = 1.40
-
 GRIEGAS = {
     "α": "ALF", "β": "BET", "γ": "GAM", "δ": "DEL", "ε": "EPS", "ζ": "ZET",
     "η": "ETA", "θ": "TET", "ι": "IOT", "κ": "KAP", "λ": "LAM", "μ": "MU",
     "ν": "NU", "ξ": "XI", "ο": "OMI", "π": "PI", "ρ": "RHO", "σ": "SIG",
     "τ": "TAU", "υ": "UPS", "φ": "PHI", "χ": "CHI", "ψ": "PSI", "ω": "OME",
 }
-
-
-def clase_color(bv):
-    if bv is None or bv < BV_AMARILLA:
-        return 0
-    return 1 if bv < BV_ROJA else 2
 
 
 def lee_estrellas(fu):
@@ -48,21 +40,20 @@ def lee_estrellas(fu):
     estrellas = []
     for e in datos["features"]:
         lon, lat = e["geometry"]["coordinates"]
-        bv = e["properties"]["bv"]
         estrellas.append({
             "hip": int(e["id"]), "ra": lon % 360.0, "dec": lat,
             "mag": float(e["properties"]["mag"]),
-            "bv": float(bv) if bv.strip() else None,
         })
     estrellas.sort(key=lambda s: (s["mag"], s["hip"]))
     return estrellas
 
 
-def fichero_estrellas(estrellas):
-    """NMBDAT1.DAT: RegEstrella (magnitude f32, colour i16, vector)."""
+def fichero_estrellas(estrellas, tipos):
+    """NMBDAT1.DAT: RegEstrella (magnitude f32, colour i16, vector); the
+    colour class is the star's type."""
     salida = bytearray()
     for s in estrellas[:N_ESTRELLAS]:
-        salida += struct.pack("<fh", s["mag"], clase_color(s["bv"]))
+        salida += struct.pack("<fh", s["mag"], tipos[s["hip"]][0])
         salida += v3(vector_de(s["ra"], s["dec"]))
     return bytes(salida)
 
@@ -177,27 +168,55 @@ def _lee_bsc(fu):
 
 
 class _Rejilla:
-    """Stars bucketed by whole degrees of declination, for joins by position."""
+    """Stars bucketed by whole degrees of declination and right ascension,
+    for joins by position."""
 
     def __init__(self, filas):
         self.cubos = {}
         for fila in filas:
-            self.cubos.setdefault(math.floor(fila[1]), []).append(fila)
+            self.cubos.setdefault((math.floor(fila[1]), math.floor(fila[0]) % 360),
+                                  []).append(fila)
+
+    def _vecinas(self, ra, dec):
+        a = math.floor(ra) % 360
+        for k in range(math.floor(dec) - 1, math.floor(dec) + 2):
+            # Near a pole a circle of 20" spans every hour of right ascension.
+            columnas = range(360) if abs(dec) > 89 else (a - 1, a, a + 1)
+            for c in columnas:
+                yield from self.cubos.get((k, c % 360), ())
 
     def cercana(self, ra, dec, mag, radio_seg=20.0, dmag=0.5):
         mejor, dmejor = None, radio_seg
         sd, cd = math.sin(math.radians(dec)), math.cos(math.radians(dec))
-        for k in range(math.floor(dec) - 1, math.floor(dec) + 2):
-            for fila in self.cubos.get(k, ()):
-                if abs(fila[2] - mag) > dmag:
-                    continue
-                c = (sd * math.sin(math.radians(fila[1])) + cd
-                     * math.cos(math.radians(fila[1]))
-                     * math.cos(math.radians(ra - fila[0])))
-                d = math.degrees(math.acos(min(1.0, c))) * 3600
-                if d < dmejor:
-                    mejor, dmejor = fila, d
+        for fila in self._vecinas(ra, dec):
+            if abs(fila[2] - mag) > dmag:
+                continue
+            c = (sd * math.sin(math.radians(fila[1])) + cd
+                 * math.cos(math.radians(fila[1]))
+                 * math.cos(math.radians(ra - fila[0])))
+            d = math.degrees(math.acos(min(1.0, c))) * 3600
+            if d < dmejor:
+                mejor, dmejor = fila, d
         return mejor
+
+
+def lee_nombres(fu):
+    with open(fu.ruta(F.D3, "package/data/starnames.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def tipos(fu, estrellas, nombres):
+    """Hipparcos number -> (type, found in stars.dat) for the stars of
+    NMBDAT1.DAT (which hold every star of NMBDAT2.DAT)."""
+    kstars = _Rejilla(_lee_kstars(fu))
+    salida = {}
+    for s in estrellas[:N_ESTRELLAS]:
+        v = nombres.get(str(s["hip"])) or {}
+        k = kstars.cercana(s["ra"], s["dec"], s["mag"])
+        variable = bool(v.get("var")) or (k is not None and k[4])
+        multiple = k is not None and k[3]
+        salida[s["hip"]] = ((1 if variable else 0) + (2 if multiple else 0), k is not None)
+    return salida
 
 
 def _hd(v):
@@ -205,28 +224,23 @@ def _hd(v):
     return int(m.group(1)) if m else None
 
 
-def catalogo(fu, estrellas):
+def catalogo(fu, estrellas, nombres, tipos_):
     """The 2,583 brightest stars that carry a designation or a proper name,
     as dicts ready for NMBDAT2.DAT."""
-    with open(fu.ruta(F.D3, "package/data/starnames.json"), encoding="utf-8") as f:
-        nombres = json.load(f)
     elegidas = [s for s in estrellas if designada(nombres.get(str(s["hip"])))]
     elegidas = elegidas[:N_CATALOGO]
-    kstars = _Rejilla(_lee_kstars(fu))
     bsc = _lee_bsc(fu)
     filas = []
     for s in elegidas:
         v = nombres[str(s["hip"])]
-        k = kstars.cercana(s["ra"], s["dec"], s["mag"])
-        variable = bool(v.get("var")) or (k is not None and k[4])
-        multiple = k is not None and k[3]
         hd = _hd(v)
+        tipo, en_kstars = tipos_[s["hip"]]
         filas.append({
             **s,
             "codigo": codigo(v, bsc.get(hd) if hd else None),
             "nombre": nombre(v),
-            "tipo": (1 if variable else 0) + (2 if multiple else 0),
-            "en_kstars": k is not None,
+            "tipo": tipo,
+            "en_kstars": en_kstars,
         })
     return filas
 

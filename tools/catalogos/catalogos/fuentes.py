@@ -99,7 +99,25 @@ GEONAMES = Paquete(
             "959c273f627fb536a8f13fd6d216687469dd382536a41ab430ab75524c059990",
     })
 
-PAQUETES = (D3, KSTARS, XPLANET, GEONAMES)
+STELLARIUM = Paquete(
+    "stellarium", "deb", "0.22.2-1",
+    "104b61a516c2f28ad36b6dc9b4c16985035a369cbe914080bbba20e63330c18b",
+    "GPL-2+ (Fabien Chéreau et al.; the package's copyright file covers all its "
+    "files); the pulsar catalogue is based on the ATNF Pulsar Catalogue v1.67",
+    arquitectura="amd64",
+    ficheros={
+        "usr/bin/stellarium":
+            "e5a75f6097ceb3c4d504ac4a6caf2c5de8e8b04311472097ddbc4e23b599e3a4",
+    })
+
+# Catalogues built into Stellarium's program file as Qt resources (see
+# compactos.py): the sha256 of each resource's text.
+STELLARIUM_RECURSOS = {
+    "quasars.json": "baf0ea0f234b142cea52f18127d830e86c4327145d36acce3cac01abb4f9e6e2",
+    "pulsars.json": "85509eff17213b0e6111b66b654ce08650ffd4fbe02c78f3cfc9de4347af4de3",
+}
+
+PAQUETES = (D3, KSTARS, XPLANET, GEONAMES, STELLARIUM)
 
 
 def sha256_de(ruta):

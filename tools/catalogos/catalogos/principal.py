@@ -1,4 +1,4 @@
-"""Builds the ten catalogue files of Datos/, their manifest and FUENTES.md."""
+"""Builds the catalogue files of Datos/, their manifest and FUENTES.md."""
 
 import argparse
 import hashlib
@@ -7,14 +7,16 @@ import sys
 import tempfile
 
 from . import comprueba as C
-from . import constelaciones, estrellas, fuentes, lugares, profundo, vialactea
+from . import compactos, constelaciones, estrellas, fuentes, limites, lugares, profundo
+from . import vialactea
 from .fuentes_md import escribe_fuentes
 
-# The ten files this generator makes, in the order the program reads them
+# The files this generator makes, in the order the program reads them
 # ("NMBDATF.DAT", the solar-system file, is made elsewhere).
 FICHEROS = ("NMBDATH.DAT", "NMBDATG.DAT", "NMBDATE.DAT", "NMBDATB.DAT",
             "NMBDAT3.DAT", "NMBDAT4.DAT", "NMBDAT5.DAT", "NMBDAT2.DAT",
-            "NMBDAT1.DAT", "NMBDATD.DAT")
+            "NMBDAT1.DAT", "NMBDATD.DAT", "NMBDAT6.DAT", "NMBDAT7.DAT",
+            "NMBDATC.DAT", "NMBDAT8.DAT", "NMBDAT9.DAT")
 
 RAIZ = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 DATOS = os.path.join(RAIZ, "Datos")
@@ -37,7 +39,11 @@ def construye(fu):
     salida["NMBDAT3.DAT"] = profundo.fichero_profundo(gal, profundo.N_GALAXIAS)
     salida["NMBDAT4.DAT"] = profundo.fichero_profundo(pla, profundo.N_PLANETARIAS)
     salida["NMBDAT5.DAT"] = profundo.fichero_profundo(dif, profundo.N_DIFUSAS)
-    hechos["profundos"] = {"galaxias": gal, "planetarias": pla, "difusas": dif}
+    abi, glo = profundo.selecciona_cumulos(con)
+    salida["NMBDAT6.DAT"] = profundo.fichero_profundo(abi, profundo.N_ABIERTOS)
+    salida["NMBDAT7.DAT"] = profundo.fichero_profundo(glo, profundo.N_GLOBULARES)
+    hechos["profundos"] = {"galaxias": gal, "planetarias": pla, "difusas": dif,
+                           "abiertos": abi, "globulares": glo}
 
     st = estrellas.lee_estrellas(fu)
     magnitudes = {(round(s["ra"] if s["ra"] <= 180 else s["ra"] - 360, 4),
@@ -48,10 +54,21 @@ def construye(fu):
     salida["NMBDATB.DAT"] = constelaciones.fichero_trazos(orden)
     hechos["constelaciones"] = {"orden": orden, "quitados": desviaciones}
 
-    cat = estrellas.catalogo(fu, st)
+    nombres = estrellas.lee_nombres(fu)
+    tipos = estrellas.tipos(fu, st, nombres)
+    cat = estrellas.catalogo(fu, st, nombres, tipos)
     salida["NMBDAT2.DAT"] = estrellas.fichero_catalogo(cat)
-    salida["NMBDAT1.DAT"] = estrellas.fichero_estrellas(st)
-    hechos["estrellas"] = {"todas": st, "catalogo": cat}
+    salida["NMBDAT1.DAT"] = estrellas.fichero_estrellas(st, tipos)
+    hechos["estrellas"] = {"todas": st, "catalogo": cat, "tipos": tipos}
+
+    registros, hechos["limites"] = limites.construye(fu)
+    salida["NMBDATC.DAT"] = limites.fichero_limites(registros)
+
+    quasares, largos = compactos.selecciona_quasares(fu)
+    pulsares = compactos.selecciona_pulsares(fu)
+    salida["NMBDAT8.DAT"] = compactos.fichero_compactos(quasares)
+    salida["NMBDAT9.DAT"] = compactos.fichero_compactos(pulsares)
+    hechos["compactos"] = {"quasares": quasares, "largos": largos, "pulsares": pulsares}
 
     salida["NMBDATD.DAT"] = vialactea.fichero_via_lactea(fu)
     return salida, hechos
@@ -62,7 +79,7 @@ def sha256(b):
 
 
 def manifiesto(salida, anterior=""):
-    """sha256sum lines of the ten files, followed by the lines of any other
+    """sha256sum lines of the generated files, followed by the lines of any other
     file that the previous manifest held."""
     lineas = [f"{sha256(salida[n])}  {n}" for n in FICHEROS]
     for linea in anterior.splitlines():

@@ -1,5 +1,6 @@
 """The deep-sky files: "NMBDATG.DAT" (Messier), "NMBDAT3.DAT" (galaxies),
-"NMBDAT4.DAT" (planetary nebulae) and "NMBDAT5.DAT" (diffuse nebulae).
+"NMBDAT4.DAT" (planetary nebulae), "NMBDAT5.DAT" (diffuse nebulae),
+"NMBDAT6.DAT" (open clusters) and "NMBDAT7.DAT" (globular clusters).
 
 Positions, NGC/IC numbers, kinds and sizes come from OpenNGC as KStars ships
 it (OpenNGC.kscat, an SQLite database). The Messier visual magnitudes and the
@@ -22,6 +23,8 @@ RESTO_SUPERNOVA, GALAXIA = 7, 8
 N_GALAXIAS, NIVELES_GALAXIAS = 1234, (1, 2, 25, 1233)
 N_PLANETARIAS, NIVELES_PLANETARIAS = 142, (13, 141)
 N_DIFUSAS, NIVELES_DIFUSAS = 174, (70, 173)
+N_ABIERTOS, NIVELES_ABIERTOS = 296, (14, 295)
+N_GLOBULARES, NIVELES_GLOBULARES = 75, (3, 74)
 
 # The Messier number that the catalogue database lacks, and the object that
 # d3-celestial's messier.json (like most modern lists) takes it to be.
@@ -40,7 +43,10 @@ def _filas(con, consulta, *args):
 
 def codigo(identificador):
     """The 6-character code of an NGC or IC object: "N224", "I1396",
-    "N5194A"."""
+    "N5194A"; of a Messier object without either number: "M45"."""
+    m = re.fullmatch(r"M (\d+)", identificador)
+    if m:
+        return "M" + m.group(1)
     m = re.fullmatch(r"(NGC|IC)0*(\d+)([A-Z]*)", identificador)
     if not m:
         raise ValueError(f"not an NGC or IC identifier: {identificador!r}")
@@ -69,15 +75,16 @@ def con_niveles(filas, niveles):
     return salida
 
 
-def _ngc_ic(con, tipos):
-    """The NGC and IC objects of the given types. Parts of an object that
-    the database lists under its number and a component suffix ("NGC4656
-    NED01") are left out: the object itself is listed."""
+def _ngc_ic(con, tipos, messier=False):
+    """The NGC and IC objects of the given types (and, with `messier`, the
+    Messier objects that have neither number, listed under "M k"). Parts of
+    an object that the database lists under its number and a component
+    suffix ("NGC4656 NED01") are left out: the object itself is listed."""
     filas = _filas(con, "SELECT catalog_identifier, name, ra, dec, magnitude, "
                         "major_axis FROM cat WHERE type IN ({})".format(
                             ",".join(str(t) for t in tipos)))
-    return [r for r in filas
-            if re.fullmatch(r"(NGC|IC)\d+[A-Z]*", r["catalog_identifier"])]
+    patron = r"(NGC|IC)\d+[A-Z]*|M \d+" if messier else r"(NGC|IC)\d+[A-Z]*"
+    return [r for r in filas if re.fullmatch(patron, r["catalog_identifier"])]
 
 
 def selecciona_profundos(con):
@@ -89,6 +96,15 @@ def selecciona_profundos(con):
     return (con_niveles(por_tamano(gal, N_GALAXIAS), NIVELES_GALAXIAS),
             con_niveles(por_tamano(pla, N_PLANETARIAS), NIVELES_PLANETARIAS),
             con_niveles(por_tamano(dif, N_DIFUSAS), NIVELES_DIFUSAS))
+
+
+def selecciona_cumulos(con):
+    """The two lists of (row, level): open clusters and globular clusters,
+    with the Messier clusters that have no NGC or IC number (M45)."""
+    abi = _ngc_ic(con, (CUMULO_ABIERTO,), messier=True)
+    glo = _ngc_ic(con, (CUMULO_GLOBULAR,), messier=True)
+    return (con_niveles(por_tamano(abi, N_ABIERTOS), NIVELES_ABIERTOS),
+            con_niveles(por_tamano(glo, N_GLOBULARES), NIVELES_GLOBULARES))
 
 
 def fichero_profundo(pares, cuantos):
