@@ -137,13 +137,13 @@ QImage DibujaCareta() {
     p.fillRect(QRect(0, 0, ancho, alto), banda);
     Estrellas(p, QRectF(0, 0, ancho, alto - 20), 340, 20260101u, 1.0);
     OsaMayor(p, QPointF(300, 14), 1.2);
-    Destello(p, QPointF(36, 30), 1.5, Color(0xFFFFFFFF));
+    Destello(p, QPointF(168, 24), 1.5, Color(0xFFFFFFFF));
     Destello(p, QPointF(250, 150), 1.1, Color(0xFFCFE0FF));
     // A crescent Moon.
     QPainterPath luna;
-    luna.addEllipse(QPointF(62, 52), 13, 13);
+    luna.addEllipse(QPointF(40, 30), 11, 11);
     QPainterPath sombra;
-    sombra.addEllipse(QPointF(68, 47), 12, 12);
+    sombra.addEllipse(QPointF(45, 26), 10, 10);
     p.setPen(Qt::NoPen);
     p.setBrush(Color(0xFFFFF1C8));
     p.drawPath(luna.subtracted(sombra));
@@ -213,20 +213,27 @@ QImage DibujaIcono(int lado) {
     }
     Destello(p, QPointF(190, 62), pequeno ? 8 : 6, Color(0xFFFFFFFF));
     Destello(p, QPointF(62, 190), pequeno ? 6 : 4, Color(0xFFCFE0FF));
-    // A ringed planet: the far half of the ring behind it, the near half over it.
+    // A ringed planet: the whole ring behind it, then again over it where
+    // the ring passes in front (the near half), so the two halves meet
+    // without a seam.
     const QPointF c(124, 134);
     const double r = 54;
     const QRectF anillo(c.x() - 104, c.y() - 30, 208, 60);
-    p.save();
-    p.translate(c);
-    p.rotate(-18);
-    p.translate(-c);
     const double grueso = pequeno ? 20 : 14;
-    p.setPen(QPen(Color(0xFF5A3A08), grueso + 6));
-    p.drawArc(anillo, 0, 180 * 16);
-    p.setPen(QPen(Color(0xFFE8C77A), grueso));
-    p.drawArc(anillo, 0, 180 * 16);
-    p.restore();
+    const auto dibujaAnillo = [&](const QRectF& recorte) {
+        p.save();
+        p.translate(c);
+        p.rotate(-18);
+        p.translate(-c);
+        p.setClipRect(recorte);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Color(0xFF5A3A08), grueso + 6));
+        p.drawEllipse(anillo);
+        p.setPen(QPen(Color(0xFFEED18A), grueso));
+        p.drawEllipse(anillo);
+        p.restore();
+    };
+    dibujaAnillo(QRectF(0, -200, 400, 600));
     QRadialGradient esfera(QPointF(c.x() - 22, c.y() - 24), r * 1.6);
     esfera.setColorAt(0, Color(oroClaro));
     esfera.setColorAt(0.5, Color(oro));
@@ -242,15 +249,6 @@ QImage DibujaIcono(int lado) {
         p.drawLine(QPointF(70, 150), QPointF(180, 132));
         p.restore();
     }
-    p.save();
-    p.translate(c);
-    p.rotate(-18);
-    p.translate(-c);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Color(0xFF5A3A08), grueso + 6));
-    p.drawArc(anillo, 180 * 16, 180 * 16);
-    p.setPen(QPen(Color(0xFFF6DE9C), grueso));
-    p.drawArc(anillo, 180 * 16, 180 * 16);
-    p.restore();
+    dibujaAnillo(QRectF(-200, c.y(), 700, 300));
     return im;
 }

@@ -193,8 +193,8 @@ void DibujaTeclaModo(QImage& im, int y, bool pulsada) {
     constexpr int alto = 26;
     for (int j = 0; j < alto; ++j) {
         const double t = j / (alto - 1.0);
-        const QRgb cara = pulsada ? MezclaColor(teclaCaraBaja, 0xFF1F3170, t)
-                                  : MezclaColor(0xFF3A58B0, 0xFF22397E, t);
+        const QRgb cara = pulsada ? MezclaColor(teclaCaraBaja, 0xFF17245A, t)
+                                  : MezclaColor(teclaCara, 0xFF22397E, t);
         TrazaFila(im, 0, ancho - 1, y + j, cara);
     }
     const QRgb luz = pulsada ? teclaSombra : teclaLuz;

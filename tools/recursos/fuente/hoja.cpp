@@ -158,6 +158,23 @@ QImage TeclaModo(const QImage& c, bool pulsada) {
     return im;
 }
 
+// The main window's button panel with its nine buttons in place.
+QImage Botonera(const QImage& b) {
+    QImage im(141, 300, QImage::Format_RGB32);
+    im.fill(0xFFC06040);
+    QPainter p(&im);
+    p.setPen(QColor(0x77, 0x1A, 0x12));
+    p.drawRect(0, 0, 140, 299);
+    p.setPen(QColor(0xEE, 0x88, 0x66));
+    p.drawLine(0, 0, 141, 0);
+    p.drawLine(0, 0, 0, 300);
+    const int xs[9] = {15, 78, 15, 78, 15, 78, 46, 15, 78};
+    const int ys[9] = {10, 10, 68, 68, 126, 126, 184, 242, 242};
+    for (int k = 0; k < 9; ++k)
+        p.drawImage(QPoint(xs[k], ys[k]), b, QRect(49 * k, 0, 48, 48));
+    return im;
+}
+
 QImage Cuadros(int ancho, int alto) {
     QImage im(ancho, alto, QImage::Format_RGB32);
     for (int y = 0; y < alto; ++y)
@@ -240,5 +257,6 @@ bool EscribeHoja(const QString& carpeta, const QString& archivo) {
     p.drawImage(1220, 1040, icono48.isNull() ? icono.scaled(48, 48) : icono48);
     p.drawImage(1220, 1100, Amplia(icono48.isNull() ? icono.scaled(48, 48) : icono48, 4));
     p.drawImage(10, 1240, Amplia(botones.copy(0, 0, 48 * 4 + 3, 48), 1));
+    p.drawImage(1440, 1040, Botonera(botones));
     return hoja.save(archivo);
 }

@@ -1,6 +1,6 @@
 // The one palette of every picture of the program: the greys of the engraved
 // frames, the greens of the lamps and arrows, the night blues of the sky and
-// the terracotta of the button panel. Light falls from the top left.
+// the terracotta of the button panel, in the accents. Light falls from the top left.
 #pragma once
 
 #include <QColor>
@@ -35,7 +35,6 @@ inline constexpr QRgb nocheSuelo = 0xFF05070F;
 inline constexpr QRgb tinta = 0xFF24283A;
 inline constexpr QRgb azul = 0xFF2F5DB8;
 inline constexpr QRgb azulClaro = 0xFF8FB4EA;
-inline constexpr QRgb teja = 0xFFC06040;
 inline constexpr QRgb tejaClara = 0xFFEE8866;
 inline constexpr QRgb oro = 0xFFF2C14E;
 inline constexpr QRgb oroClaro = 0xFFFFE9A8;
@@ -46,8 +45,8 @@ inline constexpr QRgb madera = 0xFFB07A48;
 inline constexpr QRgb acero = 0xFF7F95B5;
 
 // Mode keys of the configurations dialog: night blue.
-inline constexpr QRgb teclaCara = 0xFF2C4696;
-inline constexpr QRgb teclaCaraBaja = 0xFF18275C;
+inline constexpr QRgb teclaCara = 0xFF3A58B0;
+inline constexpr QRgb teclaCaraBaja = 0xFF101A44;
 inline constexpr QRgb teclaLuz = 0xFF7F97DC;
 inline constexpr QRgb teclaSombra = 0xFF080C22;
 } // namespace paleta
