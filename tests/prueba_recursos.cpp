@@ -194,6 +194,13 @@ TEST(Controles, PulsadorSeEstiraSinCostura) {
         EXPECT_FALSE(ColumnasIguales(c, 129, 127, fila, 23));
         EXPECT_FALSE(ColumnasIguales(c, 130, 127, fila, 23));
     }
+    // Released is raised (light top edge, dark bottom edge), pressed is sunken;
+    // the faces fill their 23 rows exactly.
+    EXPECT_GT(Luz(c.pixel(60, 46)), Luz(c.pixel(60, 68)) + 100);
+    EXPECT_LT(Luz(c.pixel(60, 70)) + 100, Luz(c.pixel(60, 92)));
+    EXPECT_NE(c.pixel(60, 45), c.pixel(60, 46));
+    EXPECT_NE(c.pixel(60, 68), c.pixel(60, 69));
+    EXPECT_NE(c.pixel(60, 92), c.pixel(60, 93));
 }
 
 // The knob's face is the track under it, so the track must run unbroken
