@@ -1,0 +1,96 @@
+#include "dialogs/dialogo.h"
+
+#include "ui/cielo.h"
+#include "ui/kit.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace nimbora {
+
+int Px(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect Twips(int izquierda, int arriba, int ancho, int alto) {
+    return QRect(Px(izquierda), Px(arriba), Px(ancho), Px(alto));
+}
+
+Dialogo::Dialogo(int anchoTwips, int altoTwips, const QString& titulo)
+    : QDialog(VentanaPrincipal(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(titulo.isEmpty() ? QStringLiteral(" ") : titulo);
+    setFixedSize(Px(anchoTwips), Px(altoTwips));
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, QColor(ARgb(0xC0C0C0)));
+    setPalette(paleta);
+    setAutoFillBackground(true);
+    QFont f = FuenteControles();
+    f.setBold(true);
+    setFont(f);
+}
+
+void Dialogo::ColocaBotones(int idAyuda, const QString& ayudaAyuda, const QString& ayudaSalir) {
+    IdAyuda = idAyuda;
+    Pic_BotAyuda = CreaBotonAccion(343, 14, height() - 61, ayudaAyuda);
+    Pic_BotAyuda->AlPulsar = [this](int16_t, int16_t, float, float) { ProtocoloAyuda(IdAyuda); };
+    Pic_BotSalir = CreaBotonAccion(392, width() - 62, height() - 61, ayudaSalir);
+    Pic_BotSalir->setFocusPolicy(Qt::StrongFocus);
+    Pic_BotSalir->AlPulsar = [this](int16_t, int16_t, float, float) { Pic_BotSalir_MouseDown(); };
+}
+
+CajaImagen* Dialogo::CreaBotonAccion(int caraX, int x, int y, const QString& ayuda) {
+    auto* b = new CajaImagen(this);
+    b->setGeometry(x, y, 48, 48);
+    b->setToolTip(ayuda);
+    PintaCara(*b, caraX, 49);
+    PonCursor(b, 21);
+    return b;
+}
+
+void Dialogo::Pic_BotSalir_MouseDown() {
+    EmiteSonido(0, 9);
+    accept();
+}
+
+void Dialogo::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (Pic_BotSalir) Pic_BotSalir->setFocus();
+}
+
+void AbreCentrado(QDialog& dialogo) {
+    const QWidget* principal = VentanaPrincipal();
+    QRect zona = principal ? principal->geometry() : QRect();
+    if (zona.isEmpty())
+        if (const QScreen* s = QGuiApplication::primaryScreen()) zona = s->geometry();
+    dialogo.move(zona.x() + (zona.width() - dialogo.width()) / 2,
+                 zona.y() + (zona.height() - dialogo.height()) / 2);
+    dialogo.setModal(true);
+    dialogo.exec();
+}
+
+QLabel* CreaEtiqueta(QWidget* padre, const QString& texto, const QRect& lugar, int32_t color,
+                     int32_t fondo, bool negrita, int tamano, Qt::Alignment alineacion) {
+    auto* e = new QLabel(texto, padre);
+    e->setGeometry(lugar);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(tamano);
+    f.setBold(negrita);
+    e->setFont(f);
+    e->setAlignment(alineacion);
+    QPalette p = e->palette();
+    p.setColor(QPalette::WindowText, QColor(ARgb(color)));
+    if (fondo >= 0) {
+        p.setColor(QPalette::Window, QColor(ARgb(fondo)));
+        e->setAutoFillBackground(true);
+    }
+    e->setPalette(p);
+    return e;
+}
+
+void TituloDeMarco(QWidget* padre, const QString& texto, const QRect& lugar) {
+    CreaEtiqueta(padre, texto, lugar, 0xFFFFFF, 0xC0C0C0, true, 11, Qt::AlignCenter);
+    CreaEtiqueta(padre, texto, lugar.translated(1, 1), 0xFF0000, -1, true, 11, Qt::AlignCenter);
+}
+
+} // namespace nimbora

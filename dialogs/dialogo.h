@@ -1,0 +1,62 @@
+#pragma once
+// What every dialog shares: its inner area in pixels on the light grey of
+// the program's windows, the help and exit picture buttons at their
+// places, the focus on the exit button when the dialog is activated, and
+// the opening centred over the main window, modal.
+
+#include "platform/caja_imagen.h"
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+
+namespace nimbora {
+
+// Twips of the stored layouts to pixels (15 twips a pixel).
+int Px(int twips);
+QRect Twips(int izquierda, int arriba, int ancho, int alto);
+
+class Dialogo : public QDialog {
+    Q_OBJECT
+  public:
+    // A dialog whose inner area is ancho x alto twips, with a title bar
+    // (its text may be empty) and the controls' bold font.
+    Dialogo(int anchoTwips, int altoTwips, const QString& titulo = QString());
+
+    // The help button at (14, SH - 61) and the exit button at (SW - 62,
+    // SH - 61), each with its face and the pointing hand. The help button
+    // opens the topic with its sound; the exit button calls Salir().
+    void ColocaBotones(int idAyuda, const QString& ayudaAyuda, const QString& ayudaSalir);
+    // An action button of the button atlas's second row (face x), at a
+    // place of the caller's choosing.
+    CajaImagen* CreaBotonAccion(int caraX, int x, int y, const QString& ayuda);
+
+    CajaImagen* Pic_BotAyuda = nullptr;
+    CajaImagen* Pic_BotSalir = nullptr;
+    int IdAyuda = 0;
+
+    // The exit button's press: each dialog does its own closing steps.
+    virtual void Pic_BotSalir_MouseDown();
+
+  protected:
+    void showEvent(QShowEvent*) override;
+};
+
+// Moves the dialog so that it is centred over the main window and shows it
+// modally; returns when it has been hidden or closed.
+void AbreCentrado(QDialog& dialogo);
+
+// A label of the stored layouts: text, place in pixels, colours &HBBGGRR
+// (a negative background: transparent), font bold or not, pixel size.
+QLabel* CreaEtiqueta(QWidget* padre, const QString& texto, const QRect& lugar, int32_t color,
+                     int32_t fondo = -1, bool negrita = true, int tamano = 11,
+                     Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A frame's title in relief, as the dialogs write it with two labels: the
+// white copy one pixel up and to the left of the blue one, on the frame's
+// grey so that the frame's top line is hidden under the letters.
+void TituloDeMarco(QWidget* padre, const QString& texto, const QRect& lugar);
+
+} // namespace nimbora
