@@ -3,6 +3,7 @@
 #include "model/inicio.h"
 #include "platform/impresora.h"
 #include "platform/pantalla.h"
+#include "render/situacion.h"
 
 #include <QApplication>
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         const TamanoPaginaMm p = TamanoPaginaImpresora();
         return Tamano{p.Ancho, p.Alto};
     };
+    e.AplicaConfiguracion = AplicaConfiguracion;
     Main();
     return 0;
 }
