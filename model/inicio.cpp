@@ -1,6 +1,7 @@
 #include "model/inicio.h"
 
 #include "model/catalogos.h"
+#include "model/configuracion.h"
 #include "model/enlaces.h"
 #include "model/estado.h"
 #include "model/tablas.h"
@@ -124,6 +125,8 @@ void Main() {
     paso([&] { e.MuestraVentanaPrincipal(); });
     paso(InicializaValores);
     paso(CargaCatalogos);
+    paso([] { CargaConfiguracion(QStringLiteral("Inicial.nb1")); });
+    paso([&] { e.AplicaConfiguracion(); });
     paso([&] { e.PonPunteroPantalla(0); });
     paso([] {
         MuestraMensaje(QStringLiteral("NIMBORA"),

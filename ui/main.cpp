@@ -4,6 +4,7 @@
 #include "platform/ayuda.h"
 #include "platform/impresora.h"
 #include "platform/pantalla.h"
+#include "render/situacion.h"
 #include "ui/careta.h"
 #include "ui/cielo.h"
 #include "ui/mensajes.h"
@@ -68,6 +69,7 @@ void InstalaVentanas() {
         }
     };
     e.TerminaPrograma = [] { std::exit(0); };
+    e.AplicaConfiguracion = AplicaConfiguracion;
 }
 
 } // namespace
