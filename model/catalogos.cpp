@@ -200,9 +200,12 @@ int LeeFichero(const char* nombre, int longitud, std::array<Reg, N>& tabla, int 
         }
     }
     if (rechazados > 0)
-        Aviso(QStringLiteral("ERROR CTA13: %1 registros no válidos en el fichero %2")
-                  .arg(rechazados)
-                  .arg(QLatin1String(nombre)));
+        Aviso(rechazados == 1
+                  ? QStringLiteral("ERROR CTA13: 1 registro no válido en el fichero %1")
+                        .arg(QLatin1String(nombre))
+                  : QStringLiteral("ERROR CTA13: %1 registros no válidos en el fichero %2")
+                        .arg(rechazados)
+                        .arg(QLatin1String(nombre)));
     return ultimo - primero + 1;
 }
 

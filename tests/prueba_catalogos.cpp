@@ -414,11 +414,11 @@ TEST_F(Catalogos, RegistrosImposiblesSeRechazan) {
     EXPECT_EQ(
         Avisos(QStringLiteral("ERROR CTA13: 3 registros no válidos en el fichero NMBDAT1.DAT")), 1);
     EXPECT_EQ(
-        Avisos(QStringLiteral("ERROR CTA13: 1 registros no válidos en el fichero NMBDAT3.DAT")), 1);
+        Avisos(QStringLiteral("ERROR CTA13: 1 registro no válido en el fichero NMBDAT3.DAT")), 1);
     EXPECT_EQ(
-        Avisos(QStringLiteral("ERROR CTA13: 1 registros no válidos en el fichero NMBDATH.DAT")), 1);
+        Avisos(QStringLiteral("ERROR CTA13: 1 registro no válido en el fichero NMBDATH.DAT")), 1);
     EXPECT_EQ(
-        Avisos(QStringLiteral("ERROR CTA13: 1 registros no válidos en el fichero NMBDAT8.DAT")), 1);
+        Avisos(QStringLiteral("ERROR CTA13: 1 registro no válido en el fichero NMBDAT8.DAT")), 1);
     EXPECT_EQ(Quasares[0].Codigo, QString());
     EXPECT_EQ(Quasares[1].Codigo, QStringLiteral("Q2          "));
     EXPECT_EQ(Cargados.Quasares, 2);

@@ -1,8 +1,10 @@
 #include "model/angulos.h"
+#include "model/configuracion.h"
 #include "model/estado.h"
 #include "model/proyeccion.h"
 #include "model/reloj.h"
 #include "render/capas.h"
+#include "render/situacion.h"
 #include "tests/ayuda.h"
 #include "tests/ayuda_carta.h"
 #include "tests/ayuda_kit.h"
@@ -342,4 +344,37 @@ TEST_F(Cielo_, ElPanelDelCursorSigueAlRaton) {
     PanelCursor = Falso;
     ventana->Form_MouseMove(0, 0);
     EXPECT_EQ(ventana->Tex_ARecta->text(), QStringLiteral(" "));
+}
+
+TEST(CieloTrasElArranque, CapturaA1024x768) {
+    // The window as start-up leaves it: the built-in configuration applied,
+    // every panel of the defaults shown. The picture is kept for review.
+    PreparaModeloConDatos();
+    PonValoresPorDefecto();
+    KitDePrueba kit;
+    Cielo ventana;
+    ventana.resize(1024, 768);
+    ventana.Form_Load();
+    AplicaConfiguracion();
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    const QImage captura = ventana.grab().toImage();
+    ASSERT_EQ(captura.size(), QSize(1024, 768));
+    EXPECT_TRUE(captura.save(QStringLiteral("cielo_1024x768.png")));
+    // The button panel's orange-brown at the right edge, the control panel's
+    // grey left of it, the location panel at the bottom, the Sun near the
+    // meridian on the chart.
+    EXPECT_EQ(captura.pixel(1024 - 141 + 5, 5) & 0xFFFFFF, ARgb(0x4060C0) & 0xFFFFFF);
+    EXPECT_EQ(captura.pixel(1024 - 141 - 36, 179) & 0xFFFFFF, ARgb(0xC0C0C0) & 0xFFFFFF);
+    EXPECT_EQ(captura.pixel(20, 768 - 10) & 0xFFFFFF, ARgb(0xC0C0C0) & 0xFFFFFF);
+    EXPECT_TRUE(ventana.Pic_InfoLocali->isVisible());
+    EXPECT_TRUE(ventana.Pic_Mando->isVisible());
+    EXPECT_FALSE(ventana.Pic_Muestra->isVisible());
+    EXPECT_TRUE(ventana.Tex_FecUni->text().contains(QStringLiteral("2084")));
+    EXPECT_EQ(TextosControl[44], QStringLiteral("1 DIA SIDÉR."));
+    int amarillos = 0;
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 1024 - 141 - 72; ++x)
+            amarillos += (captura.pixel(x, y) & 0xFFFFFF) == (ARgb(0xFFFF) & 0xFFFFFF);
+    EXPECT_GT(amarillos, 20) << "the Sun's disc";
 }

@@ -178,24 +178,70 @@ TEST_F(Inicio, CancelarTerminaElPrograma) {
     EXPECT_EQ(ventanas, 0);
 }
 
-TEST_F(Inicio, ArranqueCompleto) {
+TEST_F(Inicio, ArranqueCompletoEnSuOrden) {
+    // The program folder gets the real catalogues; the fixed tables are
+    // not built by the test: Main must build them, before the catalogues
+    // and the configuration, after the main window is shown.
+    ReiniciaEstado();
+    ASSERT_TRUE(QFile::link(prueba::CarpetaDatosFuente(), programa + QStringLiteral("Datos")));
     std::vector<QString> pasos;
     Enlaces& e = EnlacesActuales();
     e.MuestraCareta = [&] { pasos.push_back(QStringLiteral("careta")); };
-    e.MuestraVentanaPrincipal = [&] { pasos.push_back(QStringLiteral("ventana")); };
-    e.PonPunteroPantalla = [&](int16_t p) { pasos.push_back(QString::number(p)); };
+    e.PruebaEscritura = [&](const QString&) {
+        pasos.push_back(QStringLiteral("sonda"));
+        return true;
+    };
+    e.TamanoPantalla = [&] {
+        pasos.push_back(QStringLiteral("pantalla"));
+        return Tamano{1024, 768};
+    };
+    e.MuestraVentanaPrincipal = [&] {
+        pasos.push_back(TablaSpin[36].Formato.isEmpty() ? QStringLiteral("ventana")
+                                                        : QStringLiteral("ventana tarde"));
+    };
+    e.PonPunteroPantalla = [&](int16_t p) { pasos.push_back(QStringLiteral("puntero %1").arg(p)); };
+    e.AplicaConfiguracion = [&] {
+        const bool tablas = !TablaSpin[36].Formato.isEmpty();
+        const bool catalogos = Cargados.Estrellas > 0 && Cargados.Lugares == 178;
+        const bool configuracion = FechaJuliana == 2482294.0 && Zoom == 2 && LugarActual == 95;
+        pasos.push_back(
+            QStringLiteral("aplica %1%2%3").arg(tablas).arg(catalogos).arg(configuracion));
+    };
+    e.MuestraMensaje = [&](const QString& titulo, const QString& texto, int16_t l, int16_t k,
+                           int16_t a) {
+        pasos.push_back(QStringLiteral("mensaje ") + titulo);
+        prueba::Mensajes.push_back({titulo, texto, l, k, a});
+        MensajeRespuesta = Verdadero;
+    };
     Main();
-    const std::vector<QString> esperado = {QStringLiteral("careta"), QStringLiteral("11"),
-                                           QStringLiteral("ventana"), QStringLiteral("0")};
+    const std::vector<QString> esperado = {
+        QStringLiteral("careta"),    QStringLiteral("sonda"),
+        QStringLiteral("pantalla"),  QStringLiteral("puntero 11"),
+        QStringLiteral("ventana"),   QStringLiteral("aplica 111"),
+        QStringLiteral("puntero 0"), QStringLiteral("mensaje NIMBORA")};
     EXPECT_EQ(pasos, esperado);
     EXPECT_EQ(CrLf, QStringLiteral("\r\n"));
     EXPECT_EQ(DirDatos, programa + QStringLiteral("Datos/"));
-    // The catalogues of the empty data folder are reported missing, then the
-    // welcome notice with its help topic.
+    ASSERT_EQ(prueba::Mensajes.size(), 1u);
+    const prueba::MensajeVisto& bienvenida = prueba::Mensajes.back();
+    EXPECT_EQ(bienvenida.Texto,
+              QStringLiteral("Si   desea   consultar   una   descripción   general   de   este "
+                             "programa  para  conocer  rápidamente  su  funcionamiento, pulse el "
+                             "botón de Ayuda."));
+    EXPECT_EQ(bienvenida.Ayuda, 1020);
+    EXPECT_EQ(bienvenida.Tipo, 1);
+    EXPECT_EQ(bienvenida.Lineas, 3);
+}
+
+TEST_F(Inicio, PreguntaDeResolucionConSusNumerosAlineados) {
+    EnlacesActuales().TamanoPantalla = [] { return Tamano{99, 50}; };
+    CompruebaPantalla();
     ASSERT_FALSE(prueba::Mensajes.empty());
-    EXPECT_EQ(prueba::Mensajes.front().Texto, QStringLiteral("ERROR CTA53: No existe el fichero"));
-    EXPECT_EQ(prueba::Mensajes.back().Ayuda, 1020);
-    EXPECT_EQ(prueba::Mensajes.back().Tipo, 1);
-    EXPECT_EQ(prueba::Mensajes.back().Lineas, 3);
-    EXPECT_FALSE(TablaSpin[36].Formato.isEmpty());
+    EXPECT_EQ(prueba::Mensajes[0].Texto,
+              QStringLiteral("Este  programa  se  ha  diseñado  para  funcionar  con  una "
+                             "resolución mínima de pantalla de 800x600 con profundidad de color de "
+                             "16 bits o superior.  La resolución seleccionada actualmente es de ( "
+                             "99x 50).  Pulse  Aceptar  para cambiar  la  resolución  de  la  "
+                             "pantalla  a  800x600  o  Cancelar  para abandonar el programa."));
+    EXPECT_EQ(prueba::Mensajes[0].Tipo, 2);
 }

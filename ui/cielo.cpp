@@ -2,12 +2,14 @@
 
 #include "model/angulos.h"
 #include "model/calendario.h"
+#include "model/configuracion.h"
 #include "model/enlaces.h"
 #include "model/estado.h"
 #include "model/proyeccion.h"
 #include "model/reloj.h"
 #include "platform/formato.h"
 #include "render/capas.h"
+#include "render/situacion.h"
 #include "ui/controles.h"
 #include "ui/kit.h"
 
@@ -202,16 +204,14 @@ Cielo::~Cielo() {
     if (principal == this) principal = nullptr;
 }
 
-QLineEdit* Cielo::Campo(QWidget* panel, int y, int ancho) {
-    auto* t = new QLineEdit(panel);
+QLabel* Cielo::Campo(QWidget* panel, int y, int ancho) {
+    // Display fields: the program writes them, the user reads them.
+    auto* t = new QLabel(panel);
     t->setGeometry(0, y, ancho, 19);
-    t->setReadOnly(true);
-    t->setFocusPolicy(Qt::NoFocus);
     t->setAlignment(Qt::AlignCenter);
     t->setFont(FuenteControlesEstrecha());
     t->setCursor(Qt::ArrowCursor);
-    t->setTextMargins(0, 0, 0, 0);
-    t->setStyleSheet(QStringLiteral("QLineEdit { color: #0000ff; background: %1; "
+    t->setStyleSheet(QStringLiteral("QLabel { color: #0000ff; background: %1; "
                                     "border: 1px solid; border-color: #808080 #ffffff #ffffff "
                                     "#808080; padding: 0px; }")
                          .arg(QColor(ARgb(FONDO_CAMPOS)).name()));
@@ -222,8 +222,15 @@ CajaImagen* Cielo::Pulsador(int16_t indice) const {
     return indice == 44 ? Pic_Pulsador44 : indice == 45 ? Pic_Pulsador45 : nullptr;
 }
 
-void Cielo::resizeEvent(QResizeEvent*) {
+void Cielo::ColocaCarta() {
     Pic_Carta->setGeometry(0, 0, width(), height());
+    // The renderer draws on the chart's surface directly: bring it to the
+    // new size now, not at the next paint.
+    Pic_Carta->Superficie();
+}
+
+void Cielo::resizeEvent(QResizeEvent*) {
+    ColocaCarta();
     if (!cargada_) return;
     DibujaBotonera();
     Pic_Mando->move(Pic_Botonera->x() - ANCHO_MANDO, 0);
@@ -234,7 +241,7 @@ void Cielo::resizeEvent(QResizeEvent*) {
 }
 
 void Cielo::Form_Load() {
-    Pic_Carta->setGeometry(0, 0, width(), height());
+    ColocaCarta();
     DibujaBotonera();
     Pic_Mando->move(Pic_Botonera->x() - ANCHO_MANDO, 0);
     SuperficieImagen& m = Pic_Mando->Superficie();
@@ -275,13 +282,12 @@ void Cielo::ColocaCampos() {
     Pic_InfoLocali->setGeometry(0, height() - ALTO_INFO_LOCALI, ancho, ALTO_INFO_LOCALI);
     Pic_InfoCursor->setGeometry(0, abajo - ALTO_INFO_CURSOR, ancho, ALTO_INFO_CURSOR);
     const auto cursor = FilaCursor(ancho);
-    QLineEdit* camposCursor[4] = {Tex_ARecta, Tex_Dec, Tex_Altitud, Tex_Azimuth};
+    QLabel* camposCursor[4] = {Tex_ARecta, Tex_Dec, Tex_Altitud, Tex_Azimuth};
     for (int i = 0; i < 4; ++i)
         camposCursor[i]->move(cursor[static_cast<size_t>(i)].Izquierda, 2);
     const auto f1 = FilaLocalizacion1(ancho), f2 = FilaLocalizacion2(ancho);
-    QLineEdit* fila1[6] = {Tex_Loca, Tex_Longi, Tex_Lati, Tex_Direc, Tex_Eleva, Tex_Zoom};
-    QLineEdit* fila2[6] = {Tex_FecUni, Tex_HorUni, Tex_FecLoc,
-                           Tex_HorLoc, Tex_FecJul, Tex_TiempoReal};
+    QLabel* fila1[6] = {Tex_Loca, Tex_Longi, Tex_Lati, Tex_Direc, Tex_Eleva, Tex_Zoom};
+    QLabel* fila2[6] = {Tex_FecUni, Tex_HorUni, Tex_FecLoc, Tex_HorLoc, Tex_FecJul, Tex_TiempoReal};
     for (size_t i = 0; i < 6; ++i) {
         fila1[i]->move(f1[i].Izquierda, 2);
         fila2[i]->move(f2[i].Izquierda, 23);
@@ -464,6 +470,12 @@ void Cielo::Pic_Pulsador_MouseDown(int16_t indice) {
         SubBajPulsado = Falso;
         Pic_Pulsador45->hide();
         if (AbreDialogo[44]) AbreDialogo[44]();
+    } else {
+        Enlaces& e = EnlacesActuales();
+        e.PonPunteroPantalla(11);
+        CargaConfiguracion(QStringLiteral("Temporal.wrk"));
+        AplicaConfiguracion();
+        e.PonPunteroPantalla(0);
     }
     DibujaPulsador(*b, indice, false, true);
 }
@@ -486,6 +498,12 @@ void Cielo::Form_MouseDown(int16_t boton, float x, float y) {
         TelescopioDibujado = Verdadero;
         s.PonModo(MODO_COPIA);
         s.Refresca();
+    } else if (boton == BOTON_IZQUIERDO) {
+        Enlaces& e = EnlacesActuales();
+        e.PonPunteroPantalla(11);
+        PasaPuntoACoordenadas(x, y, ARDestino, DecDestino, AltCursor, AzCursor);
+        if (!(ARDestino == 99 && DecDestino == 99)) IrAPunto();
+        e.PonPunteroPantalla(0);
     }
 }
 
@@ -493,7 +511,7 @@ void Cielo::Form_MouseMove(float x, float y) {
     if (!PanelCursor) return;
     PasaPuntoACoordenadas(x, y, ARTemp, DecTemp, AltCursor, AzCursor);
     if (ARTemp == 99 && DecTemp == 99) {
-        for (QLineEdit* t : {Tex_ARecta, Tex_Dec, Tex_Altitud, Tex_Azimuth})
+        for (QLabel* t : {Tex_ARecta, Tex_Dec, Tex_Altitud, Tex_Azimuth})
             t->setText(QStringLiteral(" "));
         return;
     }
@@ -535,12 +553,12 @@ bool Cielo::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         }
     } else if (evento->type() == QEvent::MouseButtonDblClick) {
-        for (QLineEdit* t : {Tex_Loca, Tex_Longi, Tex_Lati, Tex_Direc, Tex_Eleva, Tex_Zoom})
+        for (QLabel* t : {Tex_Loca, Tex_Longi, Tex_Lati, Tex_Direc, Tex_Eleva, Tex_Zoom})
             if (w == t) {
                 Pic_Boton_MouseDown(3);
                 return true;
             }
-        for (QLineEdit* t : {Tex_FecUni, Tex_HorUni, Tex_FecLoc, Tex_HorLoc, Tex_FecJul})
+        for (QLabel* t : {Tex_FecUni, Tex_HorUni, Tex_FecLoc, Tex_HorLoc, Tex_FecJul})
             if (w == t) {
                 Pic_Boton_MouseDown(4);
                 return true;

@@ -7,7 +7,7 @@
 #include "platform/caja_imagen.h"
 #include "render/carta.h"
 
-#include <QLineEdit>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -51,12 +51,12 @@ class Cielo : public QWidget, public VentanaCarta {
     CajaImagen* Pic_Muestra = nullptr;
     QTimer Tim_TiempoReal;
 
-    QLineEdit *Tex_Loca = nullptr, *Tex_Longi = nullptr, *Tex_Lati = nullptr, *Tex_Direc = nullptr,
-              *Tex_Eleva = nullptr, *Tex_Zoom = nullptr;
-    QLineEdit *Tex_FecUni = nullptr, *Tex_HorUni = nullptr, *Tex_FecLoc = nullptr,
-              *Tex_HorLoc = nullptr, *Tex_FecJul = nullptr, *Tex_TiempoReal = nullptr;
-    QLineEdit *Tex_ARecta = nullptr, *Tex_Dec = nullptr, *Tex_Altitud = nullptr,
-              *Tex_Azimuth = nullptr;
+    QLabel *Tex_Loca = nullptr, *Tex_Longi = nullptr, *Tex_Lati = nullptr, *Tex_Direc = nullptr,
+           *Tex_Eleva = nullptr, *Tex_Zoom = nullptr;
+    QLabel *Tex_FecUni = nullptr, *Tex_HorUni = nullptr, *Tex_FecLoc = nullptr,
+           *Tex_HorLoc = nullptr, *Tex_FecJul = nullptr, *Tex_TiempoReal = nullptr;
+    QLabel *Tex_ARecta = nullptr, *Tex_Dec = nullptr, *Tex_Altitud = nullptr,
+           *Tex_Azimuth = nullptr;
 
     CajaImagen* Pulsador(int16_t indice) const;
 
@@ -91,8 +91,9 @@ class Cielo : public QWidget, public VentanaCarta {
     void resizeEvent(QResizeEvent*) override;
 
   private:
-    QLineEdit* Campo(QWidget* panel, int y, int ancho);
+    QLabel* Campo(QWidget* panel, int y, int ancho);
     void ColocaCampos();
+    void ColocaCarta();
     // Controls 4 and 5 are refused while real time runs; true when refused.
     bool RechazaTiempoReal();
     bool cargada_ = false;

@@ -173,7 +173,7 @@ QFont FuenteControles() {
 
 QFont FuenteControlesEstrecha() {
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(11);
+    f.setPixelSize(10);
     f.setStretch(QFont::SemiCondensed);
     return f;
 }

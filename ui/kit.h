@@ -61,7 +61,8 @@ void EscribeRelieve(CajaImagen& control, int x, int y, const QString& texto, boo
 void ProtocoloAyuda(int id);
 
 // The controls' font ("MS Sans Serif" 8.25 pt of the original layouts):
-// DejaVu Sans at 11 pixels, and a condensed cut where the captions are long.
+// DejaVu Sans at 11 pixels, and a narrower one (10 pixels, semi-condensed)
+// where the texts are long for their stored widths.
 QFont FuenteControles();
 QFont FuenteControlesEstrecha();
 
