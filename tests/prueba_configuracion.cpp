@@ -1,7 +1,6 @@
 #include "model/configuracion.h"
 #include "model/estado.h"
 #include "model/localidad.h"
-#include "platform/ansi.h"
 #include "tests/ayuda.h"
 
 #include <QDir>
@@ -12,7 +11,6 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
-#include <limits>
 
 using namespace nimbora;
 
