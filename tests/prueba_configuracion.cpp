@@ -467,6 +467,7 @@ TEST_F(Configuracion, ArchivosDanados) {
         {"10 MB de descripcion", Archivo(LINEA1, "\"" + enorme + "\"", LINEA3, LINEA4), 0},
         {"bytes fuera de 1252",
          Archivo(LINEA1, QByteArray("\"\x81\x8D\x8F\x90\x9D\x00\"", 8), LINEA3, LINEA4), 0},
+        {"doble signo", Archivo("+-2482294,95,0,0,0,0,2", "\"\"", LINEA3, LINEA4), 13},
         {"bytes en un numero", Archivo("2482294,9\x81,0,0,0,0,2", "\"\"", LINEA3, LINEA4), 13},
         {"comilla sin cerrar", Archivo(LINEA1, "\"sin cerrar, y coma", LINEA3, LINEA4), 0},
         {"comilla en linea 1", Archivo("\"2482294,95,0,0,0,0,2", "\"\"", LINEA3, LINEA4), 13},
