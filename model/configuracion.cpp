@@ -268,8 +268,9 @@ Lectura LeeReal(const QString& t, double& v) {
     const QByteArray b = t.trimmed().toLatin1();
     const char* a = b.constData();
     const char* z = a + b.size();
-    if (a != z && *a == '+') ++a;
-    if (a == z || *a == '+' || (*a == '-' && a + 1 != z && a[1] == '+')) return Lectura::NoNumero;
+    const bool mas = a != z && *a == '+';
+    if (mas) ++a;
+    if (a == z || (mas && (*a == '+' || *a == '-'))) return Lectura::NoNumero;
     const auto [fin, ec] = std::from_chars(a, z, v, std::chars_format::general);
     if (ec == std::errc::invalid_argument || fin != z) return Lectura::NoNumero;
     if (ec == std::errc::result_out_of_range || !std::isfinite(v)) return Lectura::FueraDeRango;

@@ -1,19 +1,24 @@
 // Draws a chart into a PNG file, to look at it without a screen:
 //
 //     carta_png [--todo] salida.png [fecha juliana [direccion elevacion zoom]]
+//     carta_png --configuracion archivo.nb1 salida.png
 //
-// The state is the program's start-up state with the catalogues of Datos/;
+// The state is the program's start-up state with the catalogue of Datos/;
 // --todo turns every layer, level and label on. Direction and elevation in
-// degrees.
+// degrees. --configuracion loads a sky configuration file and applies it,
+// as the program does, and prints any message the load gives.
 
+#include "model/configuracion.h"
 #include "model/estado.h"
 #include "platform/superficie_imagen.h"
 #include "render/capas.h"
+#include "render/situacion.h"
 #include "tests/ayuda.h"
 #include "tests/ayuda_carta.h"
 #include "tests/ayuda_png.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +27,18 @@ using namespace nimbora;
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--configuracion") {
+        prueba::PreparaModeloConDatos();
+        EnlacesActuales().MuestraMensaje = EnlacesPorDefecto().MuestraMensaje;
+        const QFileInfo archivo(QString::fromLocal8Bit(argv[2]));
+        DirArchivo = archivo.absolutePath() + QLatin1Char('/');
+        SuperficieImagen carta(1024, 768);
+        PonSuperficieCielo(&carta);
+        CargaConfiguracion(archivo.fileName());
+        AplicaConfiguracion();
+        return prueba::GuardaPng(carta, QString::fromLocal8Bit(argv[3])) && ErrorArchivo == 0 ? 0
+                                                                                              : 1;
+    }
     const bool todo = argc > 1 && QByteArray(argv[1]) == "--todo";
     if (todo) {
         --argc;
@@ -29,7 +46,8 @@ int main(int argc, char** argv) {
     }
     if (argc < 2) {
         std::fprintf(stderr,
-                     "uso: carta_png [--todo] salida.png [fecha [direccion elevacion zoom]]\n");
+                     "uso: carta_png [--todo] salida.png [fecha [direccion elevacion zoom]]\n"
+                     "     carta_png --configuracion archivo.nb1 salida.png\n");
         return 2;
     }
     prueba::PreparaModeloConDatos();

@@ -1,7 +1,6 @@
 #include "model/configuracion.h"
 #include "model/estado.h"
 #include "model/localidad.h"
-#include "platform/ansi.h"
 #include "tests/ayuda.h"
 
 #include <QDir>
@@ -12,7 +11,6 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
-#include <limits>
 
 using namespace nimbora;
 
@@ -469,6 +467,7 @@ TEST_F(Configuracion, ArchivosDanados) {
         {"10 MB de descripcion", Archivo(LINEA1, "\"" + enorme + "\"", LINEA3, LINEA4), 0},
         {"bytes fuera de 1252",
          Archivo(LINEA1, QByteArray("\"\x81\x8D\x8F\x90\x9D\x00\"", 8), LINEA3, LINEA4), 0},
+        {"doble signo", Archivo("+-2482294,95,0,0,0,0,2", "\"\"", LINEA3, LINEA4), 13},
         {"bytes en un numero", Archivo("2482294,9\x81,0,0,0,0,2", "\"\"", LINEA3, LINEA4), 13},
         {"comilla sin cerrar", Archivo(LINEA1, "\"sin cerrar, y coma", LINEA3, LINEA4), 0},
         {"comilla en linea 1", Archivo("\"2482294,95,0,0,0,0,2", "\"\"", LINEA3, LINEA4), 13},
