@@ -1,20 +1,12 @@
-#include "model/enlaces.h"
 #include "model/estado.h"
 #include "model/inicio.h"
 #include "platform/ayuda.h"
-#include "platform/impresora.h"
-#include "platform/pantalla.h"
-#include "render/situacion.h"
-#include "ui/careta.h"
-#include "ui/cielo.h"
-#include "ui/mensajes.h"
+#include "ui/programa.h"
 
 #include <QApplication>
-#include <QScreen>
+#include <QIcon>
 #include <X11/Xlib.h>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 
 using namespace nimbora;
 
@@ -30,46 +22,6 @@ bool HayPantalla() {
     if (!d) return false;
     XCloseDisplay(d);
     return true;
-}
-
-std::unique_ptr<Cielo> ventana;
-bool punteroEspera = false;
-
-void InstalaVentanas() {
-    Enlaces& e = EnlacesActuales();
-    e.CarpetaEjecutable = [] { return QCoreApplication::applicationDirPath(); };
-    e.TamanoPantalla = [] {
-        const ModoPantalla m = TamanoPantallaPrincipal();
-        return Tamano{m.Ancho, m.Alto};
-    };
-    e.PruebaModoPantalla = PruebaModo;
-    e.CambiaModoPantalla = CambiaModo;
-    e.TamanoPagina = [] {
-        const TamanoPaginaMm p = TamanoPaginaImpresora();
-        return Tamano{p.Ancho, p.Alto};
-    };
-    e.MuestraMensaje = MuestraMensajeVentana;
-    e.MuestraCareta = MuestraCareta;
-    e.MuestraVentanaPrincipal = [] {
-        ventana = std::make_unique<Cielo>();
-        // The window covers the screen, with or without a window manager.
-        if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-            ventana->setGeometry(pantalla->geometry());
-        ventana->showFullScreen();
-        ventana->Form_Load();
-        ventana->repaint();
-    };
-    e.PonPunteroPantalla = [](int16_t codigo) {
-        if (codigo == 11 && !punteroEspera) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            punteroEspera = true;
-        } else if (codigo == 0 && punteroEspera) {
-            QApplication::restoreOverrideCursor();
-            punteroEspera = false;
-        }
-    };
-    e.TerminaPrograma = [] { std::exit(0); };
-    e.AplicaConfiguracion = AplicaConfiguracion;
 }
 
 } // namespace
