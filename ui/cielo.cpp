@@ -197,7 +197,7 @@ Cielo::Cielo() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
 }
 
 Cielo::~Cielo() {
-    qApp->removeEventFilter(this);
+    if (qApp) qApp->removeEventFilter(this);
     if (VentanaDeCarta() == this) PonVentanaCarta(nullptr);
     if (SuperficieCielo() == &Pic_Carta->Superficie()) PonSuperficieCielo(nullptr);
     if (SuperficieMuestra() == &Pic_Muestra->Superficie()) PonSuperficieMuestra(nullptr);

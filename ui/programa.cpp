@@ -18,7 +18,6 @@ namespace nimbora {
 
 namespace {
 
-std::unique_ptr<Cielo> ventana;
 bool punteroEspera = false;
 
 } // namespace
@@ -39,7 +38,10 @@ void InstalaVentanas() {
     e.MuestraMensaje = MuestraMensajeVentana;
     e.MuestraCareta = MuestraCareta;
     e.MuestraVentanaPrincipal = [] {
-        ventana = std::make_unique<Cielo>();
+        // The main window lives as long as the program; it goes with the
+        // application, before Qt itself is gone.
+        auto* ventana = new Cielo();
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, ventana, &QObject::deleteLater);
         // The window covers the screen, with or without a window manager.
         if (const QScreen* pantalla = QGuiApplication::primaryScreen())
             ventana->setGeometry(pantalla->geometry());
