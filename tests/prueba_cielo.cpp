@@ -10,6 +10,8 @@
 #include "tests/ayuda_kit.h"
 #include "ui/cielo.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -377,4 +379,61 @@ TEST(CieloTrasElArranque, CapturaA1024x768) {
         for (int x = 0; x < 1024 - 141 - 72; ++x)
             amarillos += (captura.pixel(x, y) & 0xFFFFFF) == (ARgb(0xFFFF) & 0xFFFFFF);
     EXPECT_GT(amarillos, 20) << "the Sun's disc";
+}
+
+TEST_F(Cielo_, UnClicIzquierdoCentraLaCartaYSePuedeRestaurar) {
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    DirArchivo = carpeta.path() + QStringLiteral("/");
+    ventana->show();
+    const double jd = FechaJuliana, direccion = Direccion, elevacion = Elevacion;
+    // Off the sphere: nothing moves, nothing is saved.
+    ventana->Form_MouseDown(BOTON_IZQUIERDO, 1.7f, 0);
+    EXPECT_EQ(FechaJuliana, jd);
+    EXPECT_FALSE(QFile::exists(DirArchivo + QStringLiteral("Temporal.wrk")));
+    // A point of the sky left of the centre and above it: after the move it
+    // stands on the meridian, and the restore button is offered.
+    ventana->Form_MouseDown(BOTON_IZQUIERDO, -0.3f, 0.2f);
+    EXPECT_GT(FechaJuliana, jd);
+    EXPECT_LT(FechaJuliana, jd + 1);
+    EXPECT_TRUE(QFile::exists(DirArchivo + QStringLiteral("Temporal.wrk")));
+    EXPECT_TRUE(ventana->Pic_Pulsador45->isVisible());
+    EXPECT_TRUE(Direccion == 0 || Direccion == PI);
+    // The restore button brings the situation before the click back.
+    ventana->Pic_Pulsador_MouseDown(45);
+    EXPECT_NEAR(FechaJuliana, jd, 1e-9);
+    EXPECT_NEAR(Direccion, direccion, 1e-12);
+    EXPECT_NEAR(Elevacion, elevacion, 1e-12);
+    EXPECT_FALSE(ventana->Pic_Pulsador45->isVisible());
+}
+
+TEST_F(Cielo_, ElTemporizadorDeTiempoRealSigueAlRelojDelOrdenador) {
+    // The computer's clock runs one second a tick, from 10:15:40 local time
+    // on 1 June 2025 (days since 30 December 1899).
+    double ahora = 45809 + (10 * 3600 + 15 * 60 + 40) / 86400.0;
+    EnlacesActuales().AhoraLocal = [&] { return ahora; };
+    ZonaHoraria = 0;
+    HorarioVerano = Falso;
+    PonFechaActual();
+    const double inicio = FechaJuliana;
+    ContadorSegundos = 0;
+    ventana->Tex_TiempoReal->setText(QString());
+    const int antes = ventana->redibujos;
+    std::vector<bool> visibles;
+    for (int tic = 1; tic <= 120; ++tic) {
+        ahora += 1 / 86400.0;
+        ventana->Tim_TiempoReal_Timer();
+        visibles.push_back(!ventana->Tex_TiempoReal->text().isEmpty());
+    }
+    EXPECT_NEAR((FechaJuliana - inicio) * 1440, 2, 1e-6);
+    EXPECT_EQ(ventana->redibujos, antes + 2) << "one redraw a minute";
+    EXPECT_TRUE(visibles[0]);
+    EXPECT_FALSE(visibles[1]);
+    EXPECT_TRUE(PermiteEditarFecha);
+    // A clock that fell behind while the window was busy: the next minute
+    // step brings it to the computer's present minute.
+    ahora += 5 / 1440.0;
+    for (int tic = 1; tic <= 60; ++tic)
+        ventana->Tim_TiempoReal_Timer();
+    EXPECT_NEAR((FechaJuliana - inicio) * 1440, 7, 1e-6); // 10:22:40 shows 10:23
 }
