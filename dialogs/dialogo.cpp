@@ -1,6 +1,7 @@
 #include "dialogs/dialogo.h"
 
 #include "ui/cielo.h"
+#include "ui/controles.h"
 #include "ui/kit.h"
 
 #include <QGuiApplication>
@@ -40,12 +41,7 @@ void Dialogo::ColocaBotones(int idAyuda, const QString& ayudaAyuda, const QStrin
 }
 
 CajaImagen* Dialogo::CreaBotonAccion(int caraX, int x, int y, const QString& ayuda) {
-    auto* b = new CajaImagen(this);
-    b->setGeometry(x, y, 48, 48);
-    b->setToolTip(ayuda);
-    PintaCara(*b, caraX, 49);
-    PonCursor(b, 21);
-    return b;
+    return CreaBotonCara(this, x, y, caraX, ayuda);
 }
 
 void Dialogo::Pic_BotSalir_MouseDown() {

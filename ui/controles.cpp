@@ -46,6 +46,15 @@ CajaImagen* CreaControl(QWidget* padre, int x, int y, int ancho, int alto) {
     return c;
 }
 
+CajaImagen* CreaBotonCara(QWidget* padre, int x, int y, int caraX, const QString& ayuda) {
+    auto* b = new CajaImagen(padre);
+    b->setGeometry(x, y, 48, 48);
+    b->setToolTip(ayuda);
+    PintaCara(*b, caraX, 49);
+    PonCursor(b, 21);
+    return b;
+}
+
 void DibujaBuleano(CajaImagen& control, int16_t k, bool valor) {
     DibujaMarco(control, QString());
     CopiaControl(control, valor ? 120 : 102, 24, 17, 17, 4, 3);

@@ -14,6 +14,10 @@ namespace nimbora {
 // A drawn control of the given place and size, with the controls' font.
 CajaImagen* CreaControl(QWidget* padre, int x, int y, int ancho, int alto);
 
+// A 48 x 48 picture button at (x, y) with the face at (caraX, 49) of the
+// button atlas, its tool tip and the pointing hand.
+CajaImagen* CreaBotonCara(QWidget* padre, int x, int y, int caraX, const QString& ayuda);
+
 // Switch k (a lamp and its caption).
 void DibujaBuleano(CajaImagen& control, int16_t k, bool valor);
 

@@ -2,6 +2,7 @@
 
 #include "model/estado.h"
 #include "platform/caja_imagen.h"
+#include "ui/controles.h"
 #include "ui/kit.h"
 
 #include <QApplication>
@@ -90,31 +91,22 @@ Mensajes::Mensajes(const QString& titulo, const QString& texto)
 
     const int b = 50 + 16 * l + 3 + 14;
     if (MensajeAyuda != 0) {
-        Pic_BotAyuda = Boton(15, b, 343, QStringLiteral(" Ampliar información "));
+        Pic_BotAyuda = CreaBotonCara(this, 15, b, 343, QStringLiteral(" Ampliar información "));
         Pic_BotAyuda->AlPulsar = [this](int16_t, int16_t, float, float) {
             Pic_BotAyuda_MouseDown();
         };
     }
     if (MensajeTipo == 1) {
         MensajeRespuesta = Verdadero;
-        Pic_BotSalir = Boton(337, b, 392, QStringLiteral(" Salir "));
+        Pic_BotSalir = CreaBotonCara(this, 337, b, 392, QStringLiteral(" Salir "));
         Pic_BotSalir->AlSoltar = [this](int16_t, int16_t, float, float) { Pic_BotSalir_Click(); };
     } else {
         MensajeRespuesta = Falso;
-        Pic_Si = Boton(171, b, 0, QStringLiteral(" Aceptar "));
-        Pic_No = Boton(332, b, 49, QStringLiteral(" Cancelar "));
+        Pic_Si = CreaBotonCara(this, 171, b, 0, QStringLiteral(" Aceptar "));
+        Pic_No = CreaBotonCara(this, 332, b, 49, QStringLiteral(" Cancelar "));
         Pic_Si->AlPulsar = [this](int16_t, int16_t, float, float) { Pic_Si_MouseDown(); };
         Pic_No->AlPulsar = [this](int16_t, int16_t, float, float) { Pic_No_MouseDown(); };
     }
-}
-
-CajaImagen* Mensajes::Boton(int x, int y, int caraX, const QString& ayuda) {
-    auto* b = new CajaImagen(this);
-    b->setGeometry(x, y, 48, 48);
-    b->setToolTip(ayuda);
-    PintaCara(*b, caraX, 49);
-    PonCursor(b, 21);
-    return b;
 }
 
 void Mensajes::paintEvent(QPaintEvent*) {

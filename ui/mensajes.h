@@ -34,9 +34,6 @@ class Mensajes : public QDialog {
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void closeEvent(QCloseEvent*) override;
-
-  private:
-    CajaImagen* Boton(int x, int y, int caraX, const QString& ayuda);
 };
 
 // Shows the message modally and returns when it has been answered.
