@@ -174,7 +174,11 @@ void SuperficieImagen::HazPunto(float x, float y, int32_t color) {
 void SuperficieImagen::HazLinea(float x1, float y1, float x2, float y2, int32_t color) {
     if (!Visible()) return;
     Prepara();
-    double ax = X(x1), ay = Y(y1), bx = X(x2), by = Y(y2);
+    // The line is traced in the direct sense and its columns flipped, so
+    // that a mirrored line is the exact flip of the direct one.
+    auto directa = [this](float x) { return (static_cast<double>(x) - origenX_) * factorX_; };
+    const int ultima = espejo_ ? AnchoPixeles() - 1 : 0, sentido = espejo_ ? -1 : 1;
+    double ax = directa(x1), ay = Y(y1), bx = directa(x2), by = Y(y2);
     bool finRecortado = false;
     if (!Recorta(ax, ay, bx, by, finRecortado)) return;
     // Bresenham, the end pixel left out as the classic line does, so that
@@ -185,7 +189,7 @@ void SuperficieImagen::HazLinea(float x1, float y1, float x2, float y2, int32_t 
     const int sc = c0 < c1 ? 1 : -1, sf = f0 < f1 ? 1 : -1;
     int err = dc + df;
     while (c0 != c1 || f0 != f1) {
-        MarcaPluma(c0, f0);
+        MarcaPluma(ultima + sentido * c0, f0);
         const int e2 = 2 * err;
         if (e2 >= df) {
             err += df;
@@ -197,7 +201,7 @@ void SuperficieImagen::HazLinea(float x1, float y1, float x2, float y2, int32_t 
         }
     }
     // A segment cut at the margin goes on beyond it: its last pixel too.
-    if (finRecortado) MarcaPluma(c1, f1);
+    if (finRecortado) MarcaPluma(ultima + sentido * c1, f1);
     Pinta(color, color);
 }
 
