@@ -193,7 +193,8 @@ TEST_F(Inicio, ArranqueCompleto) {
     // The catalogues of the empty data folder are reported missing, then the
     // welcome notice with its help topic.
     ASSERT_FALSE(prueba::Mensajes.empty());
-    EXPECT_EQ(prueba::Mensajes.front().Texto, QStringLiteral("ERROR CTA53: No existe el fichero"));
+    EXPECT_EQ(prueba::Mensajes.front().Texto,
+              QStringLiteral("ERROR CTA53: No existe el fichero NMBDATH.DAT"));
     EXPECT_EQ(prueba::Mensajes.back().Ayuda, 1020);
     EXPECT_EQ(prueba::Mensajes.back().Tipo, 1);
     EXPECT_EQ(prueba::Mensajes.back().Lineas, 3);
