@@ -1,6 +1,6 @@
 #include "model/estado.h"
-#include "model/vectores.h"
 #include "model/proyeccion.h"
+#include "model/vectores.h"
 #include "tests/ayuda.h"
 
 #include <cmath>
