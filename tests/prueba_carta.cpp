@@ -86,6 +86,28 @@ const Capa CAPAS[] = {
     {"via lactea", DibujaViaLactea},
 };
 
+// Aims the chart at a point of the sky at the first instant, from the
+// start-up one on, when it is well up.
+void MiraA(Superficie& s, double ar, double dec) {
+    for (int paso = 0; paso < 100; ++paso) {
+        FechaJuliana = FECHA_JULIANA_INICIAL + paso * 0.1;
+        prueba::PreparaCarta(s);
+        const double h = TSL - ar;
+        const double alt = std::asin(std::sin(LatitudObs) * std::sin(dec) +
+                                     std::cos(LatitudObs) * std::cos(dec) * std::cos(h));
+        if (alt < 0.4) continue;
+        double az = std::atan2(-std::cos(dec) * std::sin(h),
+                               std::sin(dec) * std::cos(LatitudObs) -
+                                   std::cos(dec) * std::cos(h) * std::sin(LatitudObs));
+        if (az < 0) az += DOS_PI;
+        Direccion = az;
+        Elevacion = alt;
+        prueba::PreparaCarta(s);
+        return;
+    }
+    FAIL() << "the point never rises";
+}
+
 // Aims the chart at the Moon at an instant, from the start-up one on, when
 // it is well up and its lit part is a quarter or a half (a figure that is
 // not its own mirror).
@@ -121,7 +143,41 @@ TEST_F(CartaConDatos, OrdenFijoDeLasCapas) {
     prueba::TodoEncendido();
     SuperficieRegistro todo(1024, 768);
     prueba::PreparaCarta(todo);
+    // The tables that no file fills get a record each near the chart's
+    // centre, so that their layers draw too.
+    float cx = 0.01f, cy = 0.02f;
+    double ar, dec;
+    float alt, az;
+    PasaPuntoACoordenadas(cx, cy, ar, dec, alt, az);
+    ASSERT_NE(ar, 99);
+    RegObjetoProfundo cumulo;
+    cumulo.AR = static_cast<float>(ar);
+    cumulo.Dec = static_cast<float>(dec);
+    cumulo.Nivel = 1;
+    PasaACartesianas(ar, dec, cumulo.X, cumulo.Y, cumulo.Z);
+    CumulosAbiertos[0] = cumulo;
+    CumulosGlobulares[0] = cumulo;
+    RegObjetoCompacto compacto;
+    compacto.Codigo = QStringLiteral("Q1");
+    compacto.X = cumulo.X;
+    compacto.Y = cumulo.Y;
+    compacto.Z = cumulo.Z;
+    Quasares[0] = compacto;
+    Pulsares[0] = compacto;
+    AgujerosNegros[0] = compacto;
+    LimitesConstelacion[0] = {1, cumulo.X, cumulo.Y, cumulo.Z};
+    PasaACartesianas(ar + 0.05, dec, LimitesConstelacion[1].X, LimitesConstelacion[1].Y,
+                     LimitesConstelacion[1].Z);
     DibujaCielo();
+    // Each of those layers drew: the boundary in its colour, the cluster
+    // bars and the pies of the compact objects.
+    int limites = 0, arcos = 0;
+    for (const Trazo& t : todo.Trazos) {
+        limites += t.Que == Operacion::Linea && t.Color == 0x808080; // boundary grey
+        arcos += t.Que == Operacion::Arco && t.Inicio != 0 && std::hypot(t.A[0], t.A[1]) < 0.05;
+    }
+    EXPECT_EQ(limites, 1);
+    EXPECT_EQ(arcos, 5); // two quasar pies, two pulsar pies, one black hole
 
     // The same, layer by layer, on a surface of the same scale.
     SuperficieRegistro partes(1024, 768);
@@ -760,15 +816,26 @@ TEST_F(CartaConDatos, LeyendaComoLaCarta) {
     ASSERT_EQ(cajas.size(), 4u);
     EXPECT_FLOAT_EQ(cajas[0]->A[2] - cajas[0]->A[0], 2 * 0.0045f);
     EXPECT_EQ(cajas[0]->Color, 0x808000);
-    // A galaxy of the catalogue on the chart: the same ellipse.
+    // A level-1 galaxy of the catalogue at the centre of the chart: the
+    // same ellipse.
     SuperficieRegistro carta(1024, 768);
-    prueba::PreparaCarta(carta);
     PonSuperficieMuestra(nullptr);
-    Galaxias[0].Nivel = 1;
+    // The first one that rises well over the place's horizon.
+    int i = 0;
+    while (i < Cargados.Galaxias &&
+           (Galaxias[i].Nivel != 1 || std::fabs(LatitudObs - Galaxias[i].Dec) > 50 * G))
+        ++i;
+    ASSERT_LT(i, Cargados.Galaxias);
+    const RegObjetoProfundo& g = Galaxias[i];
+    MiraA(carta, g.AR, g.Dec);
+    carta.Trazos.clear();
     DibujaGalaxias();
+    int elipses = 0;
     for (const Trazo& t : carta.Trazos)
-        if (t.Que == Operacion::Arco) {
+        if (t.Que == Operacion::Arco && std::hypot(t.A[0], t.A[1]) < 1e-3) {
+            ++elipses;
             EXPECT_FLOAT_EQ(t.A[2], 0.0015f * (7 - 1));
             EXPECT_FLOAT_EQ(t.A[3], 0.6f);
         }
+    EXPECT_EQ(elipses, 1);
 }
