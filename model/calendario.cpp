@@ -35,10 +35,11 @@ int CorreccionGregoriana(int ano) {
 
 void ConvierteDJFecha(double jd) {
     // Any value gives fields: one that is not a number is the start-up
-    // instant, one outside the calendar stops a day beyond its nearer end
-    // (where a local time may fall).
+    // instant; the others are held where the day count and the year still
+    // fit their integers: a day before the calendar's start (where a local
+    // time may fall) and some fifteen thousand years past its end.
     if (std::isnan(jd)) jd = FECHA_JULIANA_INICIAL;
-    jd = std::clamp(jd, FECHA_JULIANA_MINIMA - 1, FechaJulianaMaxima() + 1);
+    jd = std::clamp(jd, FECHA_JULIANA_MINIMA - 1, 1e7);
     double f = jd - std::floor(jd) + 0.5;
     if (f >= 1) f -= 1;
     int hora = static_cast<int>(std::floor(24 * f));

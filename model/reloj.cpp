@@ -51,10 +51,10 @@ void AvanzaPaso() {
         ConvierteDJFecha(FechaJuliana);
         double n = CantidadPaso * DuracionPaso[UnidadPaso];
         if (PasoAnimacion < 0) n = -n;
-        // The calendar stops at the ends of its range rather than overflow.
-        long long ano = FecAno + AEntero(std::round(n), -20000, 20000);
+        long ano = FecAno + std::lround(n);
         if (ano == 0) ano = n < 0 ? -1 : 1;
-        ano = std::clamp(ano, -4713LL, 7999LL);
+        // The calendar stops at the ends of its range rather than overflow.
+        ano = std::clamp(ano, -4713L, 7999L);
         FechaJuliana = FechaDeCampos(static_cast<int>(ano));
     }
     CambiaFecha();

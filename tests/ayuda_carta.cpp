@@ -1,9 +1,9 @@
 #include "tests/ayuda_carta.h"
 
 #include "model/estado.h"
+#include "model/proyeccion.h"
 #include "model/reloj.h"
 #include "render/capas.h"
-#include "model/proyeccion.h"
 
 namespace nimbora::prueba {
 

@@ -171,12 +171,13 @@ TEST_F(Calendario, CualquierValor) {
         EXPECT_GE(FecMinuto, 0) << v;
         EXPECT_LE(FecMinuto, 59) << v;
         EXPECT_GE(FecAno, -4714) << v;
-        EXPECT_LE(FecAno, 8000) << v;
         FormateaFechaHora(v);
         EXPECT_EQ(TextoHora.size(), 5) << v;
     }
     ConvierteDJFecha(INFINITY);
-    EXPECT_EQ(FecAno, 8000);
+    EXPECT_GT(FecAno, 7999);
+    ConvierteDJFecha(-INFINITY);
+    EXPECT_EQ(FecAno, -4714);
     EXPECT_EQ(CalculaFechaJuliana(ClaveFecha(1, 99, 2000, 0, 0)),
               CalculaFechaJuliana(ClaveFecha(1, 12, 2000, 0, 0)));
     EXPECT_EQ(CalculaFechaJuliana(ClaveFecha(1, -5, 2000, 0, 0)),

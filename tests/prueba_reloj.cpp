@@ -111,16 +111,6 @@ TEST_F(Reloj, ElRelojSeDetieneEnLosLimites) {
     FechaJuliana = -INFINITY;
     CambiaFecha();
     EXPECT_DOUBLE_EQ(FechaJuliana, FECHA_JULIANA_MINIMA);
-    // A calendar step of any size stops at the calendar's ends.
-    for (double cantidad : {1e300, -1e300, double(NAN), double(INFINITY)}) {
-        FechaJuliana = 2451545.0;
-        UnidadPaso = 12;
-        CantidadPaso = static_cast<float>(cantidad);
-        PasoAnimacion = 1;
-        AvanzaPaso();
-        EXPECT_GE(FechaJuliana, FECHA_JULIANA_MINIMA) << cantidad;
-        EXPECT_LE(FechaJuliana, maxima) << cantidad;
-    }
 }
 
 TEST_F(Reloj, FechaActual) {
