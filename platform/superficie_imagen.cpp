@@ -167,8 +167,11 @@ void SuperficieImagen::HazLimpia() {
 void SuperficieImagen::HazPunto(float x, float y, int32_t color) {
     if (!Visible()) return;
     Prepara();
-    MarcaPluma(Columna(x), Fila(y));
-    Pinta(color, color);
+    // A dot sets each of its pixels once: nothing to mark.
+    const QRgb rgb = ARgb(color);
+    const int c = Columna(x), f = Fila(y);
+    for (const auto& [i, j] : pluma_)
+        PonPixel(c + i, f + j, rgb);
 }
 
 void SuperficieImagen::HazLinea(float x1, float y1, float x2, float y2, int32_t color) {
@@ -188,8 +191,17 @@ void SuperficieImagen::HazLinea(float x1, float y1, float x2, float y2, int32_t 
     const int dc = std::abs(c1 - c0), df = -std::abs(f1 - f0);
     const int sc = c0 < c1 ? 1 : -1, sf = f0 < f1 ? 1 : -1;
     int err = dc + df;
+    // A one-pixel line sets each pixel once; a wider one is marked first.
+    const bool fina = AnchoPluma() == 1;
+    const QRgb rgb = ARgb(color);
+    auto pon = [&](int c, int f) {
+        if (fina)
+            PonPixel(ultima + sentido * c, f, rgb);
+        else
+            MarcaPluma(ultima + sentido * c, f);
+    };
     while (c0 != c1 || f0 != f1) {
-        MarcaPluma(ultima + sentido * c0, f0);
+        pon(c0, f0);
         const int e2 = 2 * err;
         if (e2 >= df) {
             err += df;
@@ -201,7 +213,7 @@ void SuperficieImagen::HazLinea(float x1, float y1, float x2, float y2, int32_t 
         }
     }
     // A segment cut at the margin goes on beyond it: its last pixel too.
-    if (finRecortado) MarcaPluma(ultima + sentido * c1, f1);
+    if (finRecortado) pon(c1, f1);
     Pinta(color, color);
 }
 
