@@ -782,6 +782,41 @@ TEST_F(CartaConDatos, OrionEnLaCarta) {
     EXPECT_TRUE(nombre);
 }
 
+// A mirrored legend keeps its captions readable and right of the symbols:
+// the same letters, in the same columns within a pixel, as the direct one.
+TEST_F(Carta, LeyendaEnEspejo) {
+    SuperficieRegistro cielo(1024, 768);
+    PanelObjetos = Verdadero;
+    auto captions = [&](int16_t sentido) {
+        SuperficieImagen panel(140, 400);
+        PonSuperficieMuestra(&panel);
+        SentidoImagen = sentido;
+        prueba::PreparaCarta(cielo);
+        // The captions start seven blanks right of the symbol column.
+        std::vector<int> columnas(140, 0);
+        for (int f = 0; f < 400; ++f)
+            for (int c = 30; c < 140; ++c)
+                columnas[static_cast<std::size_t>(c)] +=
+                    panel.Imagen().pixel(c, f) == qRgb(255, 255, 255);
+        PonSuperficieMuestra(nullptr);
+        return columnas;
+    };
+    const std::vector<int> directa = captions(1), espejo = captions(2);
+    int total = 0, iguales = 0;
+    for (std::size_t c = 0; c < 140; ++c) {
+        total += directa[c];
+        iguales +=
+            c > 0 && c < 139 &&
+            (directa[c] == espejo[c] || directa[c] == espejo[c - 1] || directa[c] == espejo[c + 1]);
+    }
+    EXPECT_GT(total, 500);
+    EXPECT_GT(iguales, 100);
+    int sumaEspejo = 0;
+    for (int n : espejo)
+        sumaEspejo += n;
+    EXPECT_EQ(sumaEspejo, total);
+}
+
 // The legend draws each symbol as the chart does, at the chart's scale.
 TEST_F(CartaConDatos, LeyendaComoLaCarta) {
     SuperficieRegistro cielo(1024, 768), panel(140, 400);
