@@ -275,9 +275,10 @@ void SuperficieImagen::Sector(int cx, int cy, double a, double b, double inicio,
                               int32_t color) {
     Prepara();
     // The pixels inside the ellipse (the whole of it when both ends are 0);
-    // its outline is those of them with a neighbour outside. An arc keeps those between its angles,
-    // measured on the pixel offsets before a mirrored scale flips them, so that the mirrored arc is
-    // the flip of the direct one.
+    // its outline is those of them with a neighbour outside. An arc keeps
+    // those between its angles, measured on the pixel offsets before a
+    // mirrored scale flips them, so that the mirrored arc is the flip of the
+    // direct one.
     const int alto = static_cast<int>(std::floor(b));
     auto extremo = [a, b, alto](int j) {
         if (j < -alto || j > alto) return -1;
