@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace nimbora {
 
@@ -18,8 +19,12 @@ QString DosCifras(double n) {
 
 // Whole degrees to the nearest, halves to even, right-aligned.
 QString GradosRedondos(double a, int ancho) {
-    return Alinea(static_cast<long long>(std::nearbyint(a * GRADOS_POR_RADIAN)), ancho) +
-           GradoSigno;
+    return Alinea(AEntero(std::nearbyint(a * GRADOS_POR_RADIAN), -360, 360), ancho) + GradoSigno;
+}
+
+// A whole count of degrees or hours for a text, whatever its size.
+long long Entero(double v) {
+    return AEntero(v, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
 }
 
 double Columna(const QString& t, int desde, int cuantos) {
@@ -36,11 +41,14 @@ QString FormateaAngulo(double a) {
     GradosTexto = std::floor(g);
     const double m = std::floor((g - GradosTexto) * 60);
     const double s = std::floor(((g - GradosTexto) - m / 60) * 3600);
-    return signo + Alinea(static_cast<long long>(GradosTexto), 3) + GradoSigno + DosCifras(m) +
-           QLatin1Char('\'') + DosCifras(s) + QLatin1Char('"');
+    return signo + Alinea(Entero(GradosTexto), 3) + GradoSigno + DosCifras(m) + QLatin1Char('\'') +
+           DosCifras(s) + QLatin1Char('"');
 }
 
 QString FormateaAscRecta(float a) {
+    // Held where its degrees still fit a single.
+    if (!std::isfinite(a)) a = 0;
+    a = std::clamp(a, -1e36f, 1e36f);
     const float grados = static_cast<float>(a * GRADOS_POR_RADIAN);
     double h = std::floor(grados / 15.0);
     double m = std::floor((grados - 15 * h) * 4);
@@ -55,8 +63,8 @@ QString FormateaAscRecta(float a) {
     }
     if (h > 23) h = 0;
     GradosTexto = h;
-    return Alinea(static_cast<long long>(h), 3) + QLatin1Char('h') + DosCifras(m) +
-           QLatin1Char('m') + DosCifras(s) + QLatin1Char('s');
+    return Alinea(Entero(h), 3) + QLatin1Char('h') + DosCifras(m) + QLatin1Char('m') +
+           DosCifras(s) + QLatin1Char('s');
 }
 
 QString FormateaLatitud(double a) {
@@ -76,16 +84,18 @@ QString FormateaLongitud(double a) {
 }
 
 QString FormateaDireccion(double a) {
+    // An azimuth: held to one turn.
+    a = std::isnan(a) ? 0 : std::clamp(a, 0.0, DOS_PI);
     float r = static_cast<float>(a + PI / 8);
     if (r >= 6.2831855f) r = 0;
-    int k = static_cast<int>(std::floor(r * GRADOS_POR_RADIAN / 45)) + 1;
-    k = std::clamp(k, 1, 8);
+    const int k = static_cast<int>(AEntero(std::floor(r * GRADOS_POR_RADIAN / 45), 0, 7)) + 1;
     static const QString rosa = QStringLiteral("N NEE SES SOO NO");
     return GradosRedondos(a, 3) + QLatin1Char(' ') + rosa.mid(2 * k - 2, 2);
 }
 
 QString FormateaElevacion(double a) {
-    return GradosRedondos(a, 2);
+    // An altitude: held to the zenith and the nadir.
+    return GradosRedondos(std::isnan(a) ? 0 : std::clamp(a, -PI_MEDIOS, PI_MEDIOS), 2);
 }
 
 double LeeCoordenada(const QString& t) {

@@ -3,6 +3,9 @@
 #include "model/estado.h"
 #include "platform/formato.h"
 
+#include "model/reloj.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace nimbora {
@@ -31,6 +34,12 @@ int CorreccionGregoriana(int ano) {
 } // namespace
 
 void ConvierteDJFecha(double jd) {
+    // Any value gives fields: one that is not a number is the start-up
+    // instant; the others are held where the day count and the year still
+    // fit their integers: a day before the calendar's start (where a local
+    // time may fall) and some fifteen thousand years past its end.
+    if (std::isnan(jd)) jd = FECHA_JULIANA_INICIAL;
+    jd = std::clamp(jd, FECHA_JULIANA_MINIMA - 1, 1e7);
     double f = jd - std::floor(jd) + 0.5;
     if (f >= 1) f -= 1;
     int hora = static_cast<int>(std::floor(24 * f));
@@ -87,12 +96,15 @@ QString ClaveFecha(int dia, int mes, int ano, int hora, int minuto) {
 
 double CalculaFechaJuliana(const QString& clave) {
     const QStringView k(clave);
-    const int dia = static_cast<int>(LeeNumero(k.mid(0, 2)));
-    const int mes = static_cast<int>(LeeNumero(k.mid(2, 2)));
-    int ano = static_cast<int>(LeeNumero(k.mid(4, 5)));
-    const int hora = static_cast<int>(LeeNumero(k.mid(9, 2)));
-    const int minuto = static_cast<int>(LeeNumero(k.mid(11, 2)));
-    if (ano > 7999) ano = 7999;
+    auto campo = [k](int desde, int ancho, int minimo, int maximo) {
+        return static_cast<int>(AEntero(LeeNumero(k.mid(desde, ancho)), minimo, maximo));
+    };
+    const int dia = campo(0, 2, -9, 99);
+    // The month indexes the table of days before it.
+    const int mes = campo(2, 2, 1, 12);
+    const int ano = campo(4, 5, -9999, 7999);
+    const int hora = campo(9, 2, -9, 99);
+    const int minuto = campo(11, 2, -9, 99);
     int32_t y = ano + 4712;
     if (ano < 1) y += 1;
     const int c = y % 4 > 0 ? 1 : 0;

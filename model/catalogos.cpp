@@ -7,6 +7,7 @@
 #include "platform/formato.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -172,18 +173,28 @@ void Aviso(const QString& texto) {
 
 // Reads `cuantos` records of `longitud` bytes into tabla[primero..]: record
 // k + 1 of the file goes to element k. Returns the number of elements, from
-// `primero`, up to the last one that holds data.
+// `primero`, up to the last one that holds data (0 when none does).
 template <typename Reg, std::size_t N>
 int LeeFichero(const char* nombre, int longitud, std::array<Reg, N>& tabla, int primero,
                int cuantos) {
-    QFile fichero(DirDatos + QLatin1String(nombre));
+    const QString nombreFichero = QLatin1String(nombre);
+    QFile fichero(DirDatos + nombreFichero);
     if (!fichero.open(QIODevice::ReadOnly)) {
-        Aviso(fichero.exists() ? QStringLiteral("ERROR CTA75")
-                               : QStringLiteral("ERROR CTA53: No existe el fichero"));
+        Aviso(fichero.exists()
+                  ? QStringLiteral("ERROR CTA75: ") + nombreFichero
+                  : QStringLiteral("ERROR CTA53: No existe el fichero ") + nombreFichero);
         return 0;
     }
-    const QByteArray todo = fichero.read(static_cast<qint64>(longitud) * (primero + cuantos));
+    const qint64 esperado = static_cast<qint64>(longitud) * (primero + cuantos);
+    const QByteArray todo = fichero.read(esperado);
     fichero.close();
+    // A short file loads what it holds, and says so: its whole records
+    // from the first one read.
+    if (todo.size() < esperado)
+        Aviso(QStringLiteral("ERROR CTA62: El fichero %1 solo tiene %2 de sus %3 registros")
+                  .arg(nombreFichero)
+                  .arg(std::max<qsizetype>(todo.size() / longitud - primero, 0))
+                  .arg(cuantos));
     int ultimo = -1, rechazados = 0;
     const QByteArray cero(longitud, '\0');
     for (int k = primero; k < primero + cuantos && k < static_cast<int>(N); ++k) {
@@ -206,7 +217,7 @@ int LeeFichero(const char* nombre, int longitud, std::array<Reg, N>& tabla, int 
                   : QStringLiteral("ERROR CTA13: %1 registros no válidos en el fichero %2")
                         .arg(rechazados)
                         .arg(QLatin1String(nombre)));
-    return ultimo - primero + 1;
+    return ultimo < primero ? 0 : ultimo - primero + 1;
 }
 
 void FilasEstrellasSeleccionadas() {

@@ -1,8 +1,8 @@
 #include "model/efemerides.h"
 
 #include "model/estado.h"
-#include "model/vectores.h"
 #include "model/proyeccion.h"
+#include "model/vectores.h"
 
 #include <cmath>
 

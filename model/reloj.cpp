@@ -33,7 +33,7 @@ void EscribeCampos(int i, double jd) {
 } // namespace
 
 bool AcotaFechaJuliana() {
-    if (!std::isfinite(FechaJuliana)) {
+    if (std::isnan(FechaJuliana)) {
         FechaJuliana = FECHA_JULIANA_INICIAL;
         return true;
     }

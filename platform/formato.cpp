@@ -99,19 +99,34 @@ double LeeNumero(QStringView texto, QChar separador) {
         if (texto[i] == QLatin1Char('-')) numero += '-';
         ++i;
     }
+    bool entero = false; // a digit other than 0 before the separator
     auto digitos = [&] {
-        while (i < texto.size() && texto[i].unicode() >= '0' && texto[i].unicode() <= '9')
+        while (i < texto.size() && texto[i].unicode() >= '0' && texto[i].unicode() <= '9') {
+            entero = entero || texto[i] != QLatin1Char('0');
             numero += static_cast<char>(texto[i++].unicode());
+        }
     };
     digitos();
+    const bool grande = entero;
     if (i < texto.size() && texto[i] == separador) {
         numero += '.';
         ++i;
         digitos();
     }
     double valor = 0;
-    std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+    const auto leido = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+    if (leido.ec == std::errc::result_out_of_range) {
+        const bool negativo = numero[0] == '-';
+        valor = !grande ? 0.0 : negativo ? -HUGE_VAL : HUGE_VAL;
+    }
     return valor;
+}
+
+long long AEntero(double valor, long long minimo, long long maximo) {
+    if (std::isnan(valor)) valor = 0;
+    if (valor <= static_cast<double>(minimo)) return minimo;
+    if (valor >= static_cast<double>(maximo)) return maximo;
+    return static_cast<long long>(valor);
 }
 
 } // namespace nimbora

@@ -25,7 +25,13 @@ QString Alinea(long long valor, int ancho);
 // Reads the leading number of a text: leading blanks skipped, an optional
 // sign, digits and an optional decimal part with the given separator;
 // reading stops at the first character that is not part of the number. An
-// empty or non-numeric text reads 0.
+// empty or non-numeric text reads 0. A number beyond the largest double
+// reads as an infinity of its sign, which every range check refuses; one too
+// small to hold reads 0.
 double LeeNumero(QStringView texto, QChar separador = QLatin1Char('.'));
+// A real as a whole number, cut toward zero as a cast does, held to
+// minimo..maximo; NaN counts as 0. Safe for any double, where the cast is
+// not.
+long long AEntero(double valor, long long minimo, long long maximo);
 
 } // namespace nimbora

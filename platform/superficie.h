@@ -71,10 +71,12 @@ class Superficie {
     // An arc from `inicio` to `fin`, radians counter-clockwise on the
     // screen, 0 pointing right. A negative angle also draws the radius to
     // that end, at its absolute value; with both negative the pie is closed
-    // and filled. Equal ends make the whole circle.
+    // and filled. Equal ends make the whole circle. A mirrored scale mirrors
+    // the arc with everything else.
     void Arco(float x, float y, float r, double inicio, double fin, int32_t color = SIN_COLOR);
     // Text with its top-left corner at the current position, transparent
-    // background, in the pen colour.
+    // background, in the pen colour. A mirrored scale mirrors the text's box
+    // but not its letters: the text then ends at the current position.
     void Texto(const QString& texto);
     float AnchoTexto(const QString& texto) const;
     float AltoTexto(const QString& texto) const;

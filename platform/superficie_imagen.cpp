@@ -2,9 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace nimbora {
 
@@ -16,6 +16,11 @@ int APixel(double v) {
     if (v > 1e6) return 1000000;
     return static_cast<int>(std::floor(v));
 }
+
+// What a figure sets at a pixel; the pen wins over the fill.
+constexpr uint8_t RELLENA = 1, PLUMA = 2;
+
+constexpr double VUELTA = 2 * std::numbers::pi;
 
 } // namespace
 
@@ -112,6 +117,48 @@ void SuperficieImagen::Prepara() {
     origenX_ = espejo_ ? static_cast<double>(EscalaIzquierda()) + EscalaAncho() : EscalaIzquierda();
     factorX_ = AnchoPixeles() / std::fabs(static_cast<double>(EscalaAncho()));
     factorY_ = AltoPixeles() / static_cast<double>(EscalaAlto());
+    const qsizetype n = static_cast<qsizetype>(imagen_.width()) * imagen_.height();
+    if (static_cast<qsizetype>(marcas_.size()) != n) marcas_.assign(static_cast<size_t>(n), 0);
+    // The pen's dot: a square up to two pixels, round above. A mirrored
+    // scale mirrors it too, so that even widths flip exactly.
+    const int w = AnchoPluma(), sentido = espejo_ ? -1 : 1;
+    pluma_.clear();
+    if (w <= 2) {
+        for (int j = 0; j < w; ++j)
+            for (int i = 0; i < w; ++i)
+                pluma_.emplace_back(sentido * i, j);
+        return;
+    }
+    const double r2 = w * w / 4.0, medio = w % 2 ? 0 : 0.5;
+    for (int j = -w / 2; j < w - w / 2; ++j)
+        for (int i = -w / 2; i < w - w / 2; ++i) {
+            const double dx = i + medio, dy = j + medio;
+            if (dx * dx + dy * dy <= r2) pluma_.emplace_back(sentido * i, j);
+        }
+}
+
+void SuperficieImagen::Marca(int c, int f, uint8_t que) {
+    if (c < 0 || f < 0 || c >= imagen_.width() || f >= imagen_.height()) return;
+    const qsizetype i = static_cast<qsizetype>(f) * imagen_.width() + c;
+    uint8_t& m = marcas_[static_cast<size_t>(i)];
+    if (m == 0) marcados_.push_back(i);
+    if (que > m) m = que;
+}
+
+void SuperficieImagen::MarcaPluma(int c, int f) {
+    for (const auto& [i, j] : pluma_)
+        Marca(c + i, f + j, PLUMA);
+}
+
+void SuperficieImagen::Pinta(int32_t pluma, int32_t relleno) {
+    const QRgb p = ARgb(pluma), r = ARgb(relleno);
+    const qsizetype ancho = imagen_.width();
+    for (qsizetype i : marcados_) {
+        uint8_t& m = marcas_[static_cast<size_t>(i)];
+        PonPixel(static_cast<int>(i % ancho), static_cast<int>(i / ancho), m == PLUMA ? p : r);
+        m = 0;
+    }
+    marcados_.clear();
 }
 
 void SuperficieImagen::PonPixel(int c, int f, QRgb rgb) {
@@ -127,43 +174,41 @@ void SuperficieImagen::HazLimpia() {
 void SuperficieImagen::HazPunto(float x, float y, int32_t color) {
     if (!Visible()) return;
     Prepara();
+    // A dot sets each of its pixels once: nothing to mark.
     const QRgb rgb = ARgb(color);
-    const int w = AnchoPluma();
     const int c = Columna(x), f = Fila(y);
-    // A mirrored scale mirrors the dot too, so that even widths flip
-    // exactly.
-    const int sentido = EscalaAncho() < 0 ? -1 : 1;
-    if (w <= 2) {
-        for (int j = 0; j < w; ++j)
-            for (int i = 0; i < w; ++i)
-                PonPixel(c + sentido * i, f + j, rgb);
-        return;
-    }
-    // A round dot of diameter w.
-    const double r2 = w * w / 4.0, medio = w % 2 ? 0 : 0.5;
-    for (int j = -w / 2; j < w - w / 2; ++j)
-        for (int i = -w / 2; i < w - w / 2; ++i) {
-            const double dx = i + medio, dy = j + medio;
-            if (dx * dx + dy * dy <= r2) PonPixel(c + sentido * i, f + j, rgb);
-        }
+    for (const auto& [i, j] : pluma_)
+        PonPixel(c + i, f + j, rgb);
 }
 
 void SuperficieImagen::HazLinea(float x1, float y1, float x2, float y2, int32_t color) {
     if (!Visible()) return;
     Prepara();
-    double ax = X(x1), ay = Y(y1), bx = X(x2), by = Y(y2);
+    // The line is traced in the direct sense and its columns flipped, so
+    // that a mirrored line is the exact flip of the direct one.
+    auto directa = [this](float x) { return (static_cast<double>(x) - origenX_) * factorX_; };
+    const int ultima = espejo_ ? AnchoPixeles() - 1 : 0, sentido = espejo_ ? -1 : 1;
+    double ax = directa(x1), ay = Y(y1), bx = directa(x2), by = Y(y2);
     bool finRecortado = false;
     if (!Recorta(ax, ay, bx, by, finRecortado)) return;
     // Bresenham, the end pixel left out as the classic line does, so that
     // a polyline touches each joint once.
     int c0 = APixel(ax), f0 = APixel(ay);
     const int c1 = APixel(bx), f1 = APixel(by);
-    const QRgb rgb = ARgb(color);
     const int dc = std::abs(c1 - c0), df = -std::abs(f1 - f0);
     const int sc = c0 < c1 ? 1 : -1, sf = f0 < f1 ? 1 : -1;
     int err = dc + df;
+    // A one-pixel line sets each pixel once; a wider one is marked first.
+    const bool fina = AnchoPluma() == 1;
+    const QRgb rgb = ARgb(color);
+    auto pon = [&](int c, int f) {
+        if (fina)
+            PonPixel(ultima + sentido * c, f, rgb);
+        else
+            MarcaPluma(ultima + sentido * c, f);
+    };
     while (c0 != c1 || f0 != f1) {
-        PonPixel(c0, f0, rgb);
+        pon(c0, f0);
         const int e2 = 2 * err;
         if (e2 >= df) {
             err += df;
@@ -175,16 +220,19 @@ void SuperficieImagen::HazLinea(float x1, float y1, float x2, float y2, int32_t 
         }
     }
     // A segment cut at the margin goes on beyond it: its last pixel too.
-    if (finRecortado) PonPixel(c1, f1, rgb);
+    if (finRecortado) pon(c1, f1);
+    Pinta(color, color);
 }
 
 bool SuperficieImagen::Recorta(double& ax, double& ay, double& bx, double& by,
                                bool& finRecortado) const {
-    // Liang-Barsky against the image with a margin of two pixels; false
-    // when nothing of the segment is left.
+    // Liang-Barsky against the image with a margin of two pixels beyond the
+    // pen's reach; false when nothing of the segment is left.
     if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
         return false;
-    const double minX = -2, minY = -2, maxX = AnchoPixeles() + 2, maxY = AltoPixeles() + 2;
+    const double margen = 2 + AnchoPluma();
+    const double minX = -margen, minY = -margen, maxX = AnchoPixeles() + margen,
+                 maxY = AltoPixeles() + margen;
     const double dx = bx - ax, dy = by - ay;
     double t0 = 0, t1 = 1;
     const double p[4] = {-dx, dx, -dy, dy};
@@ -216,44 +264,77 @@ void SuperficieImagen::HazCaja(float x1, float y1, float x2, float y2, int32_t c
     if (!Visible()) return;
     Prepara();
     const int ca = Columna(x1), fa = Fila(y1), cb = Columna(x2), fb = Fila(y2);
-    const QRgb rgb = ARgb(color);
     const int c0 = std::min(ca, cb), c1 = std::max(ca, cb), f0 = std::min(fa, fb),
               f1 = std::max(fa, fb);
     if (c1 - c0 > 100000 || f1 - f0 > 100000) return;
     for (int c = c0; c <= c1; ++c) {
-        PonPixel(c, f0, rgb);
-        if (f1 != f0) PonPixel(c, f1, rgb);
+        MarcaPluma(c, f0);
+        MarcaPluma(c, f1);
     }
     for (int f = f0 + 1; f < f1; ++f) {
-        PonPixel(c0, f, rgb);
-        if (c1 != c0) PonPixel(c1, f, rgb);
+        MarcaPluma(c0, f);
+        MarcaPluma(c1, f);
     }
+    Pinta(color, color);
 }
 
-void SuperficieImagen::Elipse(int cx, int cy, double a, double b, int32_t color) {
+void SuperficieImagen::Sector(int cx, int cy, double a, double b, double inicio, double fin,
+                              int32_t color) {
     Prepara();
-    // The pixels inside the ellipse; its outline is those of them with a
-    // neighbour outside, each set once (so that exclusive-or undoes it).
+    // The pixels inside the ellipse (the whole of it when both ends are 0);
+    // its outline is those of them with a neighbour outside. An arc keeps
+    // those between its angles, measured on the pixel offsets before a
+    // mirrored scale flips them, so that the mirrored arc is the flip of the
+    // direct one.
     const int alto = static_cast<int>(std::floor(b));
     auto extremo = [a, b, alto](int j) {
         if (j < -alto || j > alto) return -1;
         const double t = 1 - (static_cast<double>(j) * j) / (b * b);
         return static_cast<int>(std::floor(a * std::sqrt(std::max(t, 0.0)) + 1e-9));
     };
-    const bool rellena = Relleno() == RELLENO_SOLIDO;
-    const QRgb pluma = ARgb(color), relleno = ARgb(ColorRelleno());
-    for (int j = -alto; j <= alto; ++j) {
+    const bool entero = inicio == 0 && fin == 0;
+    const double a0 = std::fabs(inicio), a1 = std::fabs(fin);
+    double barrido = a1 - a0;
+    if (barrido <= 0) barrido += VUELTA;
+    const bool radioInicio = inicio < 0, radioFin = fin < 0;
+    const bool rellena = (entero || (radioInicio && radioFin)) && Relleno() == RELLENO_SOLIDO;
+    auto dentro = [&](int i, int j) {
+        if (entero || (i == 0 && j == 0)) return true;
+        double t = std::atan2(-static_cast<double>(j), static_cast<double>(i)) - a0;
+        t -= VUELTA * std::floor(t / VUELTA);
+        return t <= barrido;
+    };
+    const int sentido = espejo_ ? -1 : 1;
+    const int m = AnchoPluma() + 1, ancho = imagen_.width(), altoImagen = imagen_.height();
+    // Offsets whose column can reach the image, whatever the sense.
+    const int desde = sentido > 0 ? -cx - m : cx - (ancho - 1) - m;
+    const int hasta = sentido > 0 ? ancho - 1 - cx + m : cx + m;
+    const int j0 = std::max(-alto, -cy - m), j1 = std::min(alto, altoImagen - 1 - cy + m);
+    for (int j = j0; j <= j1; ++j) {
         const int e = extremo(j);
         const int borde = std::min(std::min(extremo(j - 1), extremo(j + 1)) + 1, e);
-        if (rellena)
-            for (int i = -borde + 1; i < borde; ++i)
-                PonPixel(cx + i, cy + j, relleno);
-        if (!Visible()) continue;
-        for (int i = borde; i <= e; ++i) {
-            PonPixel(cx + i, cy + j, pluma);
-            if (i != 0) PonPixel(cx - i, cy + j, pluma);
+        for (int i = std::max(-e, desde); i <= std::min(e, hasta); ++i) {
+            if (!dentro(i, j)) continue;
+            if (std::abs(i) >= borde) {
+                if (Visible()) MarcaPluma(cx + sentido * i, cy + j);
+            } else if (rellena) {
+                Marca(cx + sentido * i, cy + j, RELLENA);
+            }
         }
     }
+    // The radii, from the centre to the ends of the arc.
+    auto radio = [&](double angulo) {
+        const long ci = std::lround(a * std::cos(angulo)), fj = -std::lround(b * std::sin(angulo));
+        const long pasos = std::max(std::labs(ci), std::labs(fj));
+        for (long k = 0; k <= pasos; ++k) {
+            const long i = pasos ? std::lround(static_cast<double>(ci) * k / pasos) : 0;
+            const long j = pasos ? std::lround(static_cast<double>(fj) * k / pasos) : 0;
+            MarcaPluma(cx + sentido * static_cast<int>(i), cy + static_cast<int>(j));
+        }
+    };
+    if (Visible() && radioInicio) radio(a0);
+    if (Visible() && radioFin) radio(a1);
+    Pinta(color, ColorRelleno());
 }
 
 void SuperficieImagen::HazArco(float x, float y, float r, float aspecto, double inicio, double fin,
@@ -262,48 +343,7 @@ void SuperficieImagen::HazArco(float x, float y, float r, float aspecto, double 
     const double rx = std::fabs(r) * PixelesPorUnidadX();
     const double ry = rx * aspecto;
     if (!(rx < 1e6) || !(ry < 1e6)) return;
-    if (inicio == 0 && fin == 0 && rx < 4000 && ry < 4000) {
-        Elipse(Columna(x), Fila(y), rx, ry, color);
-        return;
-    }
-    const QPointF centro(Columna(x) + 0.5, Fila(y) + 0.5);
-    const QRectF caja(centro.x() - rx, centro.y() - ry, 2 * rx, 2 * ry);
-
-    QPainterPath camino;
-    const bool entero = inicio == 0 && fin == 0;
-    const bool radioInicio = inicio < 0, radioFin = fin < 0;
-    const bool cerrado = entero || (radioInicio && radioFin);
-    if (entero) {
-        camino.addEllipse(caja);
-    } else {
-        const double a0 = std::fabs(inicio), a1 = std::fabs(fin);
-        double barrido = a1 - a0;
-        if (barrido <= 0) barrido += 2 * M_PI;
-        const double g0 = a0 * 180 / M_PI, g = barrido * 180 / M_PI;
-        if (radioInicio) {
-            camino.moveTo(centro);
-            camino.arcTo(caja, g0, g);
-        } else {
-            camino.arcMoveTo(caja, g0);
-            camino.arcTo(caja, g0, g);
-        }
-        if (radioFin) camino.lineTo(centro);
-        if (cerrado) camino.closeSubpath();
-    }
-
-    QPainter p(&imagen_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (Modo() == MODO_XOR) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    if (cerrado && Relleno() == RELLENO_SOLIDO) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(ARgb(ColorRelleno())));
-        p.drawPath(camino);
-    }
-    if (Visible()) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(ARgb(color)), 0));
-        p.drawPath(camino);
-    }
+    Sector(Columna(x), Fila(y), rx, ry, inicio, fin, color);
 }
 
 void SuperficieImagen::HazTexto(float x, float y, const QString& texto) {
@@ -312,6 +352,10 @@ void SuperficieImagen::HazTexto(float x, float y, const QString& texto) {
     // widths below measure.
     const QRgb rgb = ARgb(ColorPluma());
     int c = Columna(x);
+    // A mirrored scale mirrors the text's box, not its letters: the text
+    // still reads left to right and ends at the position, so that a label
+    // stays on its side of what it names.
+    if (espejo_) c -= static_cast<int>(AnchoTextoPixeles(texto)) - 1;
     const int f = Fila(y);
     if (!FondoTextoTransparente()) {
         const QRgb fondo = ARgb(ColorFondo());

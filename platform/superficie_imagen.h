@@ -66,7 +66,13 @@ class SuperficieImagen : public Superficie {
     // Before the pixels of an operation are set.
     void Prepara();
     void PonPixel(int c, int f, QRgb rgb);
-    void Elipse(int cx, int cy, double a, double b, int32_t color);
+    // A figure is first marked, pixel by pixel (the pen over the fill),
+    // then painted: each pixel is set once, whatever the draw mode.
+    void Marca(int c, int f, uint8_t que);
+    // The pen's dot, of the pen's width, at a pixel of a figure's outline.
+    void MarcaPluma(int c, int f);
+    void Pinta(int32_t pluma, int32_t relleno);
+    void Sector(int cx, int cy, double a, double b, double inicio, double fin, int32_t color);
 
     QImage imagen_;
     QFont fuente_;
@@ -77,6 +83,9 @@ class SuperficieImagen : public Superficie {
     mutable std::array<Glifo, 256> glifosLatinos_;
     bool espejo_ = false;
     double origenX_ = 0, factorX_ = 1, factorY_ = 1;
+    std::vector<uint8_t> marcas_;
+    std::vector<qsizetype> marcados_;
+    std::vector<std::pair<int, int>> pluma_;
 };
 
 } // namespace nimbora

@@ -2,10 +2,10 @@
 
 #include "model/efemerides.h"
 #include "model/estado.h"
+#include "model/proyeccion.h"
 #include "model/vectores.h"
 #include "render/capas.h"
 #include "render/carta.h"
-#include "model/proyeccion.h"
 
 #include <cmath>
 
@@ -56,9 +56,10 @@ void DibujaAstro(int16_t i) {
         s.PonColorRelleno(0);
         s.Circulo(c.Xp, c.Yp, r, GRIS);
         s.PonColorRelleno(Color(LUNA));
-        // The phase needs the Sun of this instant, whatever was drawn.
+        // The phase needs the Sun of this instant: the one this redraw has
+        // already computed, or a new one.
         const float x = c.Xp, y = c.Yp;
-        CalculaSol();
+        if (!SolDelRedibujo) CalculaSol();
         double e = c.AR - CuerposSolares[SOL].AR;
         if (e < 0) e += DOS_PI;
         const Fase f = FaseLunar(e);

@@ -35,6 +35,10 @@ void DibujaPulsares();
 void DibujaAgujerosNegros();
 void DibujaViaLactea();
 void DibujaAstro(int16_t i);
+// Whether the Sun's record holds the Sun of the redraw under way: the
+// daylight and Sun layers set it, each redraw clears it at its start and
+// end, and the Moon's phase computes the Sun only while it is clear.
+inline bool SolDelRedibujo = false;
 void DibujaPanelObjetos();
 
 } // namespace nimbora

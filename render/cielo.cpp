@@ -31,6 +31,7 @@ template <typename F> void Capa(bool activa, F dibuja) {
 void DibujaCielo() {
     Superficie* s = SuperficieCielo();
     if (!s) return;
+    SolDelRedibujo = false;
     RestauraPluma(*s);
     s->Limpia();
     s->PonColorFondo(0);
@@ -60,12 +61,14 @@ void DibujaCielo() {
         });
     Capa(Marcada(CAS_SOL), [] {
         CalculaSol();
+        SolDelRedibujo = true;
         DibujaAstro(SOL);
     });
     Capa(Marcada(CAS_LUNA), [] {
         CalculaLuna();
         DibujaAstro(LUNA);
     });
+    SolDelRedibujo = false;
     VentanaCarta* v = VentanaDeCarta();
     if (v) v->MuestraInformacion();
     TelescopioDibujado = Falso;

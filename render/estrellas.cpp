@@ -3,9 +3,9 @@
 
 #include "model/efemerides.h"
 #include "model/estado.h"
+#include "model/proyeccion.h"
 #include "render/capas.h"
 #include "render/carta.h"
-#include "model/proyeccion.h"
 #include "render/simbolos.h"
 
 #include <algorithm>
@@ -28,6 +28,7 @@ void DibujaLuzDiurna() {
     const double elevacion = Elevacion;
     Elevacion = PI_MEDIOS;
     CalculaSol();
+    SolDelRedibujo = true;
     Elevacion = elevacion;
     double b = std::nearbyint(640.0 * CuerposSolares[SOL].Prof + 192);
     b = std::clamp(b, 0.0, 192.0);

@@ -26,10 +26,13 @@ void DibujaPanelObjetos() {
     const float sx = ancho < 0 ? -1.0f : 1.0f, sy = alto < 0 ? -1.0f : 1.0f;
     const float columna = 1.8f * u * sx;
     auto fila = [&](int n) { return n * u * sy; };
+    // A mirrored panel ends a text at the position: the caption is moved by
+    // its own width so that it still starts at the symbol column.
     auto rotulo = [&](int n) {
+        const QString texto = QString(7, QLatin1Char(' ')) + NombreClase[n];
         p.PonColorPluma(BLANCO);
-        p.Posiciona(columna, (n - 0.5f) * u * sy);
-        p.Texto(QString(7, QLatin1Char(' ')) + NombreClase[n]);
+        p.Posiciona(ancho < 0 ? columna + p.AnchoTexto(texto) : columna, (n - 0.5f) * u * sy);
+        p.Texto(texto);
     };
 
     for (int n = 1; n <= 12; ++n) {

@@ -3,9 +3,9 @@
 // ecliptic.
 
 #include "model/estado.h"
+#include "model/proyeccion.h"
 #include "render/capas.h"
 #include "render/carta.h"
-#include "model/proyeccion.h"
 
 namespace nimbora {
 

@@ -2,10 +2,10 @@
 // quasars, pulsars and black holes.
 
 #include "model/estado.h"
+#include "model/proyeccion.h"
 #include "platform/formato.h"
 #include "render/capas.h"
 #include "render/carta.h"
-#include "model/proyeccion.h"
 #include "render/simbolos.h"
 
 #include <algorithm>

@@ -114,3 +114,29 @@ TEST_F(Angulos, BarridoIdaYVuelta) {
     }
     EXPECT_EQ(errores, 0);
 }
+
+// Every text is made for any double, and keeps its shape where its range
+// is bounded.
+TEST_F(Angulos, CualquierValor) {
+    const double valores[] = {NAN, INFINITY, -INFINITY, 1e300, -1e300, 1e19, -1e19, 4e-320};
+    for (double v : valores) {
+        const QString angulo = FormateaAngulo(v);
+        // What is not a finite number reads as 0.
+        EXPECT_EQ(angulo.startsWith(QLatin1Char('-')), v < 0 && std::isfinite(v)) << v;
+        EXPECT_TRUE(std::isfinite(GradosTexto)) << v;
+        EXPECT_FALSE(FormateaLatitud(v).isEmpty()) << v;
+        EXPECT_FALSE(FormateaLongitud(v).isEmpty()) << v;
+        EXPECT_EQ(FormateaDireccion(v).size(), 7) << v;
+        EXPECT_LE(FormateaElevacion(v).size(), 4) << v;
+        FormateaAscRecta(static_cast<float>(v));
+        EXPECT_TRUE(std::isfinite(GradosTexto)) << v;
+        EXPECT_LE(GradosTexto, 23) << v;
+        if (v >= 0) {
+            EXPECT_GE(GradosTexto, 0) << v;
+        }
+    }
+    EXPECT_EQ(FormateaDireccion(NAN), T("..0o.N."));
+    EXPECT_EQ(FormateaDireccion(1e300), T("360o.N."));
+    EXPECT_EQ(FormateaElevacion(-1e300), T("-90o"));
+    EXPECT_EQ(FormateaAscRecta(NAN), T("..0h.00m.00s"));
+}

@@ -2,6 +2,7 @@
 #include "model/estado.h"
 #include "tests/ayuda.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <libnova/julian_day.h>
 
@@ -152,4 +153,33 @@ TEST_F(Calendario, Textos) {
         EXPECT_EQ(TextoFecha, QString::fromUtf16(c.fecha)) << c.jd;
         EXPECT_EQ(TextoHora, QString::fromUtf16(c.hora)) << c.jd;
     }
+}
+
+// The calendar fields come from any double; a date key with a month out of
+// the table reads as the nearer month.
+TEST_F(Calendario, CualquierValor) {
+    const double valores[] = {NAN, INFINITY, -INFINITY, 1e300, -1e300, 3e9, -3e9};
+    FormatoHora = 1;
+    for (double v : valores) {
+        ConvierteDJFecha(v);
+        EXPECT_GE(FecMes, 1) << v;
+        EXPECT_LE(FecMes, 12) << v;
+        EXPECT_GE(FecDia, 1) << v;
+        EXPECT_LE(FecDia, 31) << v;
+        EXPECT_GE(FecHora, 0) << v;
+        EXPECT_LE(FecHora, 23) << v;
+        EXPECT_GE(FecMinuto, 0) << v;
+        EXPECT_LE(FecMinuto, 59) << v;
+        EXPECT_GE(FecAno, -4714) << v;
+        FormateaFechaHora(v);
+        EXPECT_EQ(TextoHora.size(), 5) << v;
+    }
+    ConvierteDJFecha(INFINITY);
+    EXPECT_GT(FecAno, 7999);
+    ConvierteDJFecha(-INFINITY);
+    EXPECT_EQ(FecAno, -4714);
+    EXPECT_EQ(CalculaFechaJuliana(ClaveFecha(1, 99, 2000, 0, 0)),
+              CalculaFechaJuliana(ClaveFecha(1, 12, 2000, 0, 0)));
+    EXPECT_EQ(CalculaFechaJuliana(ClaveFecha(1, -5, 2000, 0, 0)),
+              CalculaFechaJuliana(ClaveFecha(1, 1, 2000, 0, 0)));
 }

@@ -1,13 +1,13 @@
 #include "model/efemerides.h"
 #include "model/estado.h"
 #include "model/luna.h"
+#include "model/proyeccion.h"
 #include "model/reloj.h"
 #include "model/vectores.h"
 #include "platform/superficie_imagen.h"
 #include "platform/superficie_registro.h"
 #include "render/capas.h"
 #include "render/carta.h"
-#include "model/proyeccion.h"
 #include "render/simbolos.h"
 #include "tests/ayuda.h"
 #include "tests/ayuda_carta.h"
@@ -86,6 +86,56 @@ const Capa CAPAS[] = {
     {"via lactea", DibujaViaLactea},
 };
 
+// Aims the chart at a point of the sky at the first instant, from the
+// start-up one on, when it is well up.
+void MiraA(Superficie& s, double ar, double dec) {
+    for (int paso = 0; paso < 100; ++paso) {
+        FechaJuliana = FECHA_JULIANA_INICIAL + paso * 0.1;
+        prueba::PreparaCarta(s);
+        const double h = TSL - ar;
+        const double alt = std::asin(std::sin(LatitudObs) * std::sin(dec) +
+                                     std::cos(LatitudObs) * std::cos(dec) * std::cos(h));
+        if (alt < 0.4) continue;
+        double az = std::atan2(-std::cos(dec) * std::sin(h),
+                               std::sin(dec) * std::cos(LatitudObs) -
+                                   std::cos(dec) * std::cos(h) * std::sin(LatitudObs));
+        if (az < 0) az += DOS_PI;
+        Direccion = az;
+        Elevacion = alt;
+        prueba::PreparaCarta(s);
+        return;
+    }
+    FAIL() << "the point never rises";
+}
+
+// Aims the chart at the Moon at an instant, from the start-up one on, when
+// it is well up and its lit part is a quarter or a half (a figure that is
+// not its own mirror).
+void MiraALaLuna(Superficie& s) {
+    for (int paso = 0; paso < 400; ++paso) {
+        FechaJuliana = FECHA_JULIANA_INICIAL + paso * 0.25;
+        prueba::PreparaCarta(s);
+        CalculaLuna();
+        CalculaSol();
+        const RegCuerpoSolar& l = CuerposSolares[LUNA];
+        double e = (l.AR - CuerposSolares[SOL].AR) / G;
+        if (e < 0) e += 360;
+        const double h = TSL - l.AR;
+        const double alt = std::asin(std::sin(LatitudObs) * std::sin(l.Dec) +
+                                     std::cos(LatitudObs) * std::cos(l.Dec) * std::cos(h));
+        if (alt < 0.4 || !(e > 30 && e < 150)) continue;
+        double az = std::atan2(-std::cos(l.Dec) * std::sin(h),
+                               std::sin(l.Dec) * std::cos(LatitudObs) -
+                                   std::cos(l.Dec) * std::cos(h) * std::sin(LatitudObs));
+        if (az < 0) az += DOS_PI;
+        Direccion = az;
+        Elevacion = alt;
+        prueba::PreparaCarta(s);
+        return;
+    }
+    FAIL() << "no instant with the Moon up";
+}
+
 } // namespace
 
 // The full redraw is the layers one after the other in their fixed order.
@@ -93,7 +143,47 @@ TEST_F(CartaConDatos, OrdenFijoDeLasCapas) {
     prueba::TodoEncendido();
     SuperficieRegistro todo(1024, 768);
     prueba::PreparaCarta(todo);
+    // The cluster and compact-object tables get a record each near the
+    // chart's centre, in place of their first one; the black holes, which
+    // no file fills, get theirs counted as loaded, so that their layer
+    // draws too.
+    float cx = 0.01f, cy = 0.02f;
+    double ar, dec;
+    float alt, az;
+    PasaPuntoACoordenadas(cx, cy, ar, dec, alt, az);
+    ASSERT_NE(ar, 99);
+    RegObjetoProfundo cumulo;
+    cumulo.AR = static_cast<float>(ar);
+    cumulo.Dec = static_cast<float>(dec);
+    cumulo.Nivel = 1;
+    PasaACartesianas(ar, dec, cumulo.X, cumulo.Y, cumulo.Z);
+    CumulosAbiertos[0] = cumulo;
+    CumulosGlobulares[0] = cumulo;
+    RegObjetoCompacto compacto;
+    compacto.Codigo = QStringLiteral("Q1");
+    compacto.X = cumulo.X;
+    compacto.Y = cumulo.Y;
+    compacto.Z = cumulo.Z;
+    Quasares[0] = compacto;
+    Pulsares[0] = compacto;
+    AgujerosNegros[0] = compacto;
+    Cargados.AgujerosNegros = 1;
+    LimitesConstelacion[0] = {1, cumulo.X, cumulo.Y, cumulo.Z};
+    PasaACartesianas(ar + 0.05, dec, LimitesConstelacion[1].X, LimitesConstelacion[1].Y,
+                     LimitesConstelacion[1].Z);
     DibujaCielo();
+    // Each of those layers drew: the boundary in its colour, the cluster
+    // bars and the pies of the compact objects.
+    int limites = 0, arcos = 0;
+    for (const Trazo& t : todo.Trazos) {
+        limites += t.Que == Operacion::Linea && t.Color == 0x808080; // boundary grey
+        arcos += t.Que == Operacion::Arco && t.Inicio != 0 && std::hypot(t.A[0], t.A[1]) < 0.05;
+    }
+    int segmentos = 0; // every boundary point that continues a stroke
+    for (int i = 0; i < Cargados.LimitesConstelacion; ++i)
+        segmentos += LimitesConstelacion[static_cast<size_t>(i)].Marca == 0;
+    EXPECT_EQ(limites, segmentos);
+    EXPECT_EQ(arcos, 5); // two quasar pies, two pulsar pies, one black hole
 
     // The same, layer by layer, on a surface of the same scale.
     SuperficieRegistro partes(1024, 768);
@@ -474,6 +564,36 @@ TEST_F(Carta, FasesDeLaLuna) {
     }
 }
 
+// With daylight on and the Sun off, the Moon's phase takes the Sun the
+// daylight layer computed (in the zenith view), and leaves it so.
+TEST_F(CartaConDatos, LaLunaUsaElSolDelRedibujo) {
+    SuperficieRegistro s(800, 600);
+    MiraALaLuna(s);
+    CasillasVisibilidad = {};
+    CasillasVisibilidad[CAS_LUZDIURNA] = 1;
+    CasillasVisibilidad[CAS_LUNA] = 1;
+    MagnitudEstrellas = 0;
+    NivelConstelaciones = 0;
+    DibujaCielo();
+    const RegCuerpoSolar sol = CuerposSolares[SOL];
+    // The Sun as the daylight layer projects it.
+    const double elevacion = Elevacion;
+    Elevacion = PI_MEDIOS;
+    CalculaSol();
+    Elevacion = elevacion;
+    EXPECT_EQ(sol.Xp, CuerposSolares[SOL].Xp);
+    EXPECT_EQ(sol.Yp, CuerposSolares[SOL].Yp);
+    EXPECT_EQ(sol.Prof, CuerposSolares[SOL].Prof);
+    // In the chart's own view it lies elsewhere.
+    CalculaSol();
+    EXPECT_NE(sol.Prof, CuerposSolares[SOL].Prof);
+    // Outside a redraw the Moon computes the Sun itself.
+    CuerposSolares[SOL] = {};
+    CuerposSolares[SOL].Abreviatura = sol.Abreviatura;
+    DibujaAstro(LUNA);
+    EXPECT_EQ(CuerposSolares[SOL].AR, sol.AR);
+}
+
 // A configuration that ticks the Earth's box draws no Earth and leaves the
 // Sun where it is.
 TEST_F(CartaConDatos, LaCasillaDeLaTierra) {
@@ -518,24 +638,96 @@ TEST_F(CartaConDatos, AstrosSinDoblePrecesion) {
     }
 }
 
-// A mirrored chart of dots and lines is the direct one flipped.
+// A mirrored chart of dots, lines, the Moon with its phase and a pie symbol
+// is the direct one flipped (texts, which stay readable, are the next test).
 TEST_F(CartaConDatos, EspejoEsLaImagenVolteada) {
     SuperficieImagen directa(640, 480), espejo(640, 480);
+    Zoom = 6;
+    SentidoImagen = 1;
+    MiraALaLuna(directa);
     CasillasVisibilidad = {};
-    for (int k : {CAS_REJILLA15, CAS_REJILLA30, CAS_ECLIPTICA, CAS_VIALACTEA})
+    for (int k :
+         {CAS_REJILLA15, CAS_REJILLA30, CAS_ECLIPTICA, CAS_VIALACTEA, CAS_LUNA, CAS_QUASARES})
         CasillasVisibilidad[k] = 1;
     MagnitudEstrellas = 5;
     IdentEstrellas = 0;
     NivelConstelaciones = 3;
     IdentConstelaciones = 0;
-    Zoom = 1.5;
-    SentidoImagen = 1;
-    prueba::PreparaCarta(directa);
+    IdentObjetos = Falso;
+    CuerposSolares[LUNA].Abreviatura = QStringLiteral("   ");
+    // A quasar beside the Moon.
+    CalculaLuna();
+    RegObjetoCompacto& q = Quasares[0];
+    q.AR = static_cast<float>(CuerposSolares[LUNA].AR + 0.01);
+    q.Dec = static_cast<float>(CuerposSolares[LUNA].Dec + 0.01);
+    PasaACartesianas(q.AR, q.Dec, q.X, q.Y, q.Z);
     DibujaCielo();
+    const RegCuerpoSolar& luna = CuerposSolares[LUNA];
+    ASSERT_GT(luna.Prof, 0.99);
     SentidoImagen = 2;
     prueba::PreparaCarta(espejo);
     DibujaCielo();
     EXPECT_EQ(espejo.Imagen(), directa.Imagen().mirrored(true, false));
+    // The Moon's disc and lit part are there to be flipped.
+    const int c = static_cast<int>((luna.Xp - directa.EscalaIzquierda()) * 640 /
+                                   directa.EscalaAncho()),
+              f = static_cast<int>((luna.Yp - directa.EscalaArriba()) * 480 / directa.EscalaAlto());
+    const QRgb claro = ARgb(static_cast<int32_t>(std::lround(ColorAstro[LUNA]))) | 0xFF000000;
+    int luz = 0, izquierda = 0;
+    for (int k = -12; k <= 12; ++k)
+        for (int j = -12; j <= 12; ++j)
+            if (directa.Imagen().pixel(c + k, f + j) == claro) {
+                ++luz;
+                izquierda += k < 0;
+            }
+    EXPECT_GT(luz, 10);
+    EXPECT_NE(izquierda * 2, luz); // not the same on both sides
+}
+
+// In both senses a label reads left to right and stays beside the disc it
+// names, on the side away from it where the mirrored chart puts it.
+TEST_F(CartaConDatos, RotuloDeLaLunaLegibleYFueraDelDisco) {
+    const int ancho = 640, alto = 480;
+    Zoom = 15;
+    SuperficieImagen s(ancho, alto);
+    MiraALaLuna(s);
+    CasillasVisibilidad = {};
+    CasillasVisibilidad[CAS_LUNA] = 1;
+    // The chart with and without the label: the difference is its letters.
+    auto letras = [&](int16_t sentido) {
+        SentidoImagen = sentido;
+        prueba::PreparaCarta(s);
+        CuerposSolares[LUNA].Abreviatura = QStringLiteral("LUN");
+        DibujaCielo();
+        const QImage con = s.Imagen().copy();
+        CuerposSolares[LUNA].Abreviatura = QStringLiteral("   ");
+        DibujaCielo();
+        std::vector<std::pair<int, int>> p;
+        for (int f = 0; f < alto; ++f)
+            for (int c = 0; c < ancho; ++c)
+                if (con.pixel(c, f) != s.Imagen().pixel(c, f)) p.emplace_back(c, f);
+        return p;
+    };
+    const auto directa = letras(1);
+    const float xd = CuerposSolares[LUNA].Xp;
+    const auto espejo = letras(2);
+    ASSERT_GT(directa.size(), 10u);
+    ASSERT_EQ(espejo.size(), directa.size());
+    // The disc's centre and radius in pixels (the Moon is at the centre).
+    const double porUnidad = ancho / std::fabs(s.EscalaAncho());
+    const double radio = DiametroAstro[LUNA] * porUnidad;
+    const double centro = ancho / 2.0 + xd * porUnidad;
+    ASSERT_GT(radio, 20);
+    const int dx = espejo[0].first - directa[0].first;
+    for (std::size_t k = 0; k < directa.size(); ++k) {
+        // Readable: the same letters, moved, not flipped.
+        EXPECT_EQ(espejo[k].first - directa[k].first, dx) << k;
+        EXPECT_EQ(espejo[k].second, directa[k].second) << k;
+        // Clear of the disc: right of it in the direct chart, left of its
+        // mirror in the mirrored one.
+        EXPECT_GE(directa[k].first, centro + radio - 1) << k;
+        EXPECT_LE(espejo[k].first, ancho - centro - radio + 1) << k;
+    }
 }
 
 // Orion: the belt stars are drawn, and the figure's lines run through them.
@@ -596,6 +788,41 @@ TEST_F(CartaConDatos, OrionEnLaCarta) {
     EXPECT_TRUE(nombre);
 }
 
+// A mirrored legend keeps its captions readable and right of the symbols:
+// the same letters, in the same columns within a pixel, as the direct one.
+TEST_F(Carta, LeyendaEnEspejo) {
+    SuperficieRegistro cielo(1024, 768);
+    PanelObjetos = Verdadero;
+    auto captions = [&](int16_t sentido) {
+        SuperficieImagen panel(140, 400);
+        PonSuperficieMuestra(&panel);
+        SentidoImagen = sentido;
+        prueba::PreparaCarta(cielo);
+        // The captions start seven blanks right of the symbol column.
+        std::vector<int> columnas(140, 0);
+        for (int f = 0; f < 400; ++f)
+            for (int c = 30; c < 140; ++c)
+                columnas[static_cast<std::size_t>(c)] +=
+                    panel.Imagen().pixel(c, f) == qRgb(255, 255, 255);
+        PonSuperficieMuestra(nullptr);
+        return columnas;
+    };
+    const std::vector<int> directa = captions(1), espejo = captions(2);
+    int total = 0, iguales = 0;
+    for (std::size_t c = 0; c < 140; ++c) {
+        total += directa[c];
+        iguales +=
+            c > 0 && c < 139 &&
+            (directa[c] == espejo[c] || directa[c] == espejo[c - 1] || directa[c] == espejo[c + 1]);
+    }
+    EXPECT_GT(total, 500);
+    EXPECT_GT(iguales, 100);
+    int sumaEspejo = 0;
+    for (int n : espejo)
+        sumaEspejo += n;
+    EXPECT_EQ(sumaEspejo, total);
+}
+
 // The legend draws each symbol as the chart does, at the chart's scale.
 TEST_F(CartaConDatos, LeyendaComoLaCarta) {
     SuperficieRegistro cielo(1024, 768), panel(140, 400);
@@ -630,17 +857,28 @@ TEST_F(CartaConDatos, LeyendaComoLaCarta) {
     ASSERT_EQ(cajas.size(), 4u);
     EXPECT_FLOAT_EQ(cajas[0]->A[2] - cajas[0]->A[0], 2 * 0.0045f);
     EXPECT_EQ(cajas[0]->Color, 0x808000);
-    // A galaxy of the catalogue on the chart: the same ellipse.
+    // A level-1 galaxy of the catalogue at the centre of the chart: the
+    // same ellipse.
     SuperficieRegistro carta(1024, 768);
-    prueba::PreparaCarta(carta);
     PonSuperficieMuestra(nullptr);
-    Galaxias[0].Nivel = 1;
+    // The first one that rises well over the place's horizon.
+    int i = 0;
+    while (i < Cargados.Galaxias &&
+           (Galaxias[i].Nivel != 1 || std::fabs(LatitudObs - Galaxias[i].Dec) > 50 * G))
+        ++i;
+    ASSERT_LT(i, Cargados.Galaxias);
+    const RegObjetoProfundo& g = Galaxias[i];
+    MiraA(carta, g.AR, g.Dec);
+    carta.Trazos.clear();
     DibujaGalaxias();
+    int elipses = 0;
     for (const Trazo& t : carta.Trazos)
-        if (t.Que == Operacion::Arco) {
+        if (t.Que == Operacion::Arco && std::hypot(t.A[0], t.A[1]) < 1e-3) {
+            ++elipses;
             EXPECT_FLOAT_EQ(t.A[2], 0.0015f * (7 - 1));
             EXPECT_FLOAT_EQ(t.A[3], 0.6f);
         }
+    EXPECT_EQ(elipses, 1);
 }
 
 namespace {

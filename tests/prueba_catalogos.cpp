@@ -5,6 +5,7 @@
 #include "platform/ansi.h"
 #include "tests/ayuda.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
@@ -77,6 +78,12 @@ class Catalogos : public ::testing::Test {
         int n = 0;
         for (const auto& m : prueba::Mensajes)
             n += m.Texto == texto;
+        return n;
+    }
+    int AvisosQueEmpiezan(const QString& inicio) const {
+        int n = 0;
+        for (const auto& m : prueba::Mensajes)
+            n += m.Texto.startsWith(inicio);
         return n;
     }
     QTemporaryDir carpeta;
@@ -224,8 +231,9 @@ TEST_F(Catalogos, RegistrosEnSusPosiciones) {
     EXPECT_FLOAT_EQ(Pulsares[0].Dec, -0.7885f);
     EXPECT_EQ(FilasPulsares.size(), 1);
     EXPECT_EQ(Cargados.AgujerosNegros, 0);
-    // Two files are missing: one notice each.
-    EXPECT_EQ(Avisos(QStringLiteral("ERROR CTA53: No existe el fichero")), 2);
+    // Two files are missing: one notice each, naming it.
+    EXPECT_EQ(AvisosQueEmpiezan(QStringLiteral("ERROR CTA53: No existe el fichero ")), 2);
+    EXPECT_EQ(Avisos(QStringLiteral("ERROR CTA53: No existe el fichero NMBDAT5.DAT")), 1);
 }
 
 TEST_F(Catalogos, FilasDeLasListas) {
@@ -376,7 +384,60 @@ TEST_F(Catalogos, FicheroCortoYLargo) {
     EXPECT_EQ(Estrellas[10].Magnitud, 0);
     EXPECT_EQ(Estrellas[10].Z, 0);
     EXPECT_EQ(Cargados.PuntosViaLactea, 900);
-    EXPECT_EQ(Avisos(QStringLiteral("ERROR CTA53: No existe el fichero")), 14);
+    EXPECT_EQ(AvisosQueEmpiezan(QStringLiteral("ERROR CTA53: No existe el fichero NMBDAT")), 14);
+    // The short file says so, once, with what it holds; the long one is
+    // read as far as it needs.
+    EXPECT_EQ(
+        Avisos(QStringLiteral("ERROR CTA62: El fichero NMBDAT1.DAT solo tiene 10 de sus 26520 "
+                              "registros")),
+        1);
+    EXPECT_EQ(AvisosQueEmpiezan(QStringLiteral("ERROR CTA62")), 1);
+}
+
+// Half a star file loads half its stars and says which file fell short.
+TEST_F(Catalogos, FicheroPartidoPorLaMitad) {
+    const QByteArray e = Estrella(5.0f, 0, 2.0, 0.3);
+    Fichero("NMBDAT1.DAT", Repite(e, 13260) + e.left(5));
+    Fichero("NMBDATF.DAT", Repite(Bytes().Ceros(107).Datos(), 5)); // record 1 and four of 11
+    CargaCatalogos();
+    EXPECT_EQ(Cargados.Estrellas, 13260);
+    EXPECT_EQ(
+        Avisos(QStringLiteral("ERROR CTA62: El fichero NMBDAT1.DAT solo tiene 13260 de sus 26520 "
+                              "registros")),
+        1);
+    EXPECT_EQ(Avisos(QStringLiteral("ERROR CTA62: El fichero NMBDATF.DAT solo tiene 4 de sus 11 "
+                                    "registros")),
+              1);
+}
+
+// A solar-system file with no valid record loads none: the count is 0.
+TEST_F(Catalogos, CuerposSolaresSinRegistroValido) {
+    const QByteArray registro = Bytes().Texto(QStringLiteral("MER"), 3).Ceros(104).Datos();
+    const struct {
+        const char* caso;
+        QByteArray datos;
+    } casos[] = {
+        {"vacio", QByteArray()},
+        {"solo el primero", registro},
+        {"ceros", QByteArray(12 * 107, '\0')},
+        {"213 bytes", Repite(registro, 2).left(213)},
+    };
+    for (const auto& c : casos) {
+        prueba::PreparaModelo();
+        DirDatos = carpeta.path() + QLatin1Char('/');
+        Fichero("NMBDATF.DAT", c.datos);
+        CargaCatalogos();
+        EXPECT_EQ(Cargados.CuerposSolares, 0) << c.caso;
+    }
+}
+
+// A file that is there but cannot be read is named in its notice.
+TEST_F(Catalogos, FicheroQueNoSeAbre) {
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("NMBDAT3.DAT")));
+    CargaCatalogos();
+    EXPECT_EQ(Avisos(QStringLiteral("ERROR CTA75: NMBDAT3.DAT")), 1);
+    EXPECT_EQ(AvisosQueEmpiezan(QStringLiteral("ERROR CTA53: No existe el fichero NMBDAT")), 15);
+    EXPECT_EQ(Cargados.Galaxias, 0);
 }
 
 TEST_F(Catalogos, RegistrosImposiblesSeRechazan) {
@@ -426,10 +487,16 @@ TEST_F(Catalogos, RegistrosImposiblesSeRechazan) {
 
 TEST_F(Catalogos, SinFicheros) {
     CargaCatalogos();
-    EXPECT_EQ(prueba::Mensajes.size(), 16u);
-    for (const auto& m : prueba::Mensajes) {
+    const char* ficheros[] = {"NMBDATH.DAT", "NMBDATF.DAT", "NMBDATG.DAT", "NMBDATE.DAT",
+                              "NMBDATB.DAT", "NMBDAT3.DAT", "NMBDAT4.DAT", "NMBDAT5.DAT",
+                              "NMBDAT2.DAT", "NMBDAT1.DAT", "NMBDATD.DAT", "NMBDAT6.DAT",
+                              "NMBDAT7.DAT", "NMBDATC.DAT", "NMBDAT8.DAT", "NMBDAT9.DAT"};
+    ASSERT_EQ(prueba::Mensajes.size(), 16u);
+    for (std::size_t i = 0; i < 16; ++i) {
+        const auto& m = prueba::Mensajes[i];
         EXPECT_EQ(m.Titulo, QStringLiteral("Cargando datos iniciales"));
-        EXPECT_EQ(m.Texto, QStringLiteral("ERROR CTA53: No existe el fichero"));
+        EXPECT_EQ(m.Texto, QStringLiteral("ERROR CTA53: No existe el fichero ") +
+                               QLatin1String(ficheros[i]));
         EXPECT_EQ(m.Lineas, 1);
         EXPECT_EQ(m.Tipo, 1);
     }

@@ -1,7 +1,9 @@
 #include "platform/ansi.h"
 #include "platform/formato.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace nimbora;
 
@@ -50,6 +52,40 @@ TEST(Formato, LeeNumero) {
     EXPECT_DOUBLE_EQ(LeeNumero(u"1.25"), 1.25);
     EXPECT_DOUBLE_EQ(LeeNumero(u"1,25", QLatin1Char(',')), 1.25);
     EXPECT_EQ(LeeNumero(u"1,25"), 1);
+}
+
+// A number too large for a double reads as an infinity of its sign, which
+// any range check refuses; one too small to hold reads 0.
+TEST(Formato, NumerosQueNoCabenEnUnDoble) {
+    const QString ceros(400, QLatin1Char('0'));
+    struct Caso {
+        QString texto;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("1") + ceros, HUGE_VAL},
+        {QStringLiteral("  -9") + ceros + QStringLiteral("x"), -HUGE_VAL},
+        {QStringLiteral("+00") + QStringLiteral("7") + ceros + QStringLiteral(".5"), HUGE_VAL},
+        {QStringLiteral("0.") + ceros + QStringLiteral("1"), 0},
+        {QStringLiteral("-0.") + ceros + QStringLiteral("1"), 0},
+        {ceros, 0},
+        {QStringLiteral("1") + QString(300, QLatin1Char('0')), 1e300},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(LeeNumero(c.texto), c.esperado) << c.texto.left(8).toStdString();
+}
+
+TEST(Formato, AEntero) {
+    struct Caso {
+        double valor;
+        long long esperado;
+    };
+    const Caso casos[] = {{3.9, 3},      {-3.9, -3},      {NAN, 0},         {1e300, 100},
+                          {-1e300, -50}, {HUGE_VAL, 100}, {-HUGE_VAL, -50}, {100, 100}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(AEntero(c.valor, -50, 100), c.esperado) << c.valor;
+    EXPECT_EQ(AEntero(1e19, 0, std::numeric_limits<long long>::max()),
+              std::numeric_limits<long long>::max());
 }
 
 TEST(Ansi, IdaYVuelta) {

@@ -1,8 +1,10 @@
 #include "model/estado.h"
-#include "model/vectores.h"
 #include "model/proyeccion.h"
+#include "model/reloj.h"
+#include "model/vectores.h"
 #include "tests/ayuda.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
@@ -163,6 +165,42 @@ TEST_F(Proyeccion, PrecesionSoloEnProyectaPunto) {
     Precesion = Verdadero;
     ProyectaPunto(x, y, z);
     EXPECT_GT(std::hypot(Xp - sinX, Yp - sinY), 0.05);
+    // The precessed point is the rotation Rz(-z) Ry(theta) Rz(-zeta) of the
+    // vector, here built from matrices in the frame x to the equinox, z to
+    // the pole, and projected without precession.
+    std::mt19937 azar(5);
+    std::uniform_real_distribution<double> azarAR(0, 2 * M_PI), azarDec(-1.5, 1.5);
+    for (double jd : {2451545.0 + 36525 * 25, 2451545.0 - 36525 * 40, 2460000.5}) {
+        FechaJuliana = jd;
+        CalculaPrecesion();
+        auto giraZ = [](double a, const std::array<double, 3>& v) {
+            return std::array<double, 3>{std::cos(a) * v[0] + std::sin(a) * v[1],
+                                         -std::sin(a) * v[0] + std::cos(a) * v[1], v[2]};
+        };
+        auto giraY = [](double a, const std::array<double, 3>& v) {
+            return std::array<double, 3>{std::cos(a) * v[0] - std::sin(a) * v[2], v[1],
+                                         std::sin(a) * v[0] + std::cos(a) * v[2]};
+        };
+        for (int i = 0; i < 50; ++i) {
+            const double a = azarAR(azar), d = azarDec(azar);
+            PasaACartesianas(a, d, x, y, z);
+            // Our vector (x, y, z) is (-sin a cos d, sin d, cos a cos d).
+            const std::array<double, 3> p = giraZ(
+                -PrecZ, giraY(PrecTheta, giraZ(-PrecZeta, {double(z), -double(x), double(y)})));
+            Precesion = Verdadero;
+            ProyectaPunto(x, y, z);
+            const float px = Xp, py = Yp, pp = Prof;
+            Precesion = Falso;
+            ProyectaPunto(static_cast<float>(-p[1]), static_cast<float>(p[2]),
+                          static_cast<float>(p[0]));
+            EXPECT_NEAR(px, Xp, 2e-6) << jd << " " << a << " " << d;
+            EXPECT_NEAR(py, Yp, 2e-6) << jd << " " << a << " " << d;
+            EXPECT_NEAR(pp, Prof, 2e-6) << jd << " " << a << " " << d;
+        }
+        EXPECT_GT(std::fabs(PrecZeta), 1e-3) << jd;
+    }
+    Precesion = Verdadero;
+    PasaACartesianas(1.0, 0.3, x, y, z);
     // Bodies and grids are already in the frame of date.
     float qx, qy, qp;
     ProyectaPuntoRef(x, y, z, qx, qy, qp);

@@ -104,6 +104,13 @@ TEST_F(Reloj, ElRelojSeDetieneEnLosLimites) {
     FechaJuliana = 1e300;
     CambiaFecha();
     EXPECT_DOUBLE_EQ(FechaJuliana, maxima);
+    // The infinities stop at the nearer bound too.
+    FechaJuliana = INFINITY;
+    CambiaFecha();
+    EXPECT_DOUBLE_EQ(FechaJuliana, maxima);
+    FechaJuliana = -INFINITY;
+    CambiaFecha();
+    EXPECT_DOUBLE_EQ(FechaJuliana, FECHA_JULIANA_MINIMA);
 }
 
 TEST_F(Reloj, FechaActual) {

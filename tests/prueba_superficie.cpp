@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace nimbora;
@@ -189,6 +190,74 @@ TEST(Superficie, SectoresYRelleno) {
     EXPECT_GT(l.Cuenta(Rgb(ROJO)), 20);
 }
 
+// A filled pie in exclusive-or mode touches each pixel once: on black it
+// draws what copy mode draws, and a second draw undoes it.
+TEST(Superficie, SectoresXorUnaVezPorPixel) {
+    const double g = M_PI / 180;
+    const double pies[][2] = {{-315 * g, -45 * g}, {-270 * g, -90 * g}, {-45 * g, -315 * g},
+                              {-M_PI, -M_PI},      {-0.0001, -M_PI_2},  {-M_PI, -2 * M_PI}};
+    for (const auto& p : pies)
+        for (int32_t relleno : {AMARILLO, AZUL})
+            for (int ancho : {1, 3}) {
+                auto dibuja = [&](Lienzo& l, int16_t modo) {
+                    l.s.PonModo(modo);
+                    l.s.PonAnchoPluma(ancho);
+                    l.s.PonRelleno(RELLENO_SOLIDO);
+                    l.s.PonColorRelleno(relleno);
+                    l.s.Arco(0.02f, -0.01f, 0.3f, p[0], p[1], AMARILLO);
+                };
+                Lienzo copia, xo;
+                dibuja(copia, MODO_COPIA);
+                dibuja(xo, MODO_XOR);
+                EXPECT_EQ(xo.s.Imagen(), copia.s.Imagen())
+                    << p[0] / g << " -> " << p[1] / g << " " << relleno << " " << ancho;
+                dibuja(xo, MODO_XOR);
+                EXPECT_EQ(xo.Cuenta(Rgb(0)), 200 * 100) << p[0] / g << " -> " << p[1] / g;
+            }
+}
+
+// Every figure is drawn with the pen's width, each pixel once.
+TEST(Superficie, AnchoDeLaPlumaEnCadaFigura) {
+    struct Caso {
+        const char* figura;
+        std::function<void(Superficie&)> dibuja;
+        int columna, fila; // a pixel of the outline
+        bool vertical;     // the outline runs up and down there
+        bool curva;
+    };
+    const Caso casos[] = {
+        {"linea", [](Superficie& s) { s.Linea(-0.5f, 0.005f, 0.5f, 0.005f); }, 100, 49, false,
+         false},
+        {"caja", [](Superficie& s) { s.Caja(-0.3f, -0.3f, 0.3f, 0.3f); }, 70, 50, true, false},
+        {"circulo", [](Superficie& s) { s.Circulo(0, 0, 0.3f); }, 130, 50, true, true},
+        {"elipse", [](Superficie& s) { s.Circulo(0, 0, 0.3f, SIN_COLOR, 0.6f); }, 100, 32, false,
+         true},
+        {"arco", [](Superficie& s) { s.Arco(0, 0, 0.3f, 0.5, 2.5); }, 100, 20, false, true},
+        {"radio", [](Superficie& s) { s.Arco(0, 0, 0.3f, -M_PI_2, -M_PI); }, 85, 50, false, false},
+    };
+    for (const Caso& c : casos)
+        for (int ancho : {1, 3, 5}) {
+            Lienzo l;
+            l.s.PonColorPluma(BLANCO);
+            l.s.PonAnchoPluma(ancho);
+            c.dibuja(l.s);
+            int grueso = 0;
+            for (int k = -8; k <= 8; ++k)
+                grueso += c.vertical ? l.En(c.columna + k, c.fila) == Rgb(BLANCO)
+                                     : l.En(c.columna, c.fila + k) == Rgb(BLANCO);
+            // Across a straight outline, exactly the width; across a curve
+            // the dots of neighbouring pixels may add one.
+            EXPECT_GE(grueso, ancho) << c.figura << " " << ancho;
+            EXPECT_LE(grueso, c.curva && ancho > 1 ? ancho + 1 : ancho) << c.figura << " " << ancho;
+            Lienzo xo;
+            xo.s.PonColorPluma(BLANCO);
+            xo.s.PonAnchoPluma(ancho);
+            xo.s.PonModo(MODO_XOR);
+            c.dibuja(xo.s);
+            EXPECT_EQ(xo.s.Imagen(), l.s.Imagen()) << c.figura << " " << ancho;
+        }
+}
+
 TEST(Superficie, CirculosRellenosYTransparentes) {
     Lienzo l;
     l.s.Circulo(0, 0, 0.2f, ROJO);
@@ -218,11 +287,53 @@ TEST(Superficie, EspejoEsLaImagenVolteada) {
         l.s.LineaA(0.1f, 0.45f);
         l.s.LineaA(-0.5f, -0.1f);
         l.s.Caja(-0.3f, -0.3f, 0.25f, 0.1f);
+        // Pies, with their fill and a wide pen: the lit part of a disc
+        // faces the same side of the figure in both senses.
+        l.s.PonRelleno(RELLENO_SOLIDO);
+        l.s.PonColorRelleno(AZUL);
+        l.s.Arco(0.5f, 0.1f, 0.2f, -315 * M_PI / 180, -45 * M_PI / 180, AMARILLO);
+        l.s.Arco(-0.6f, 0.2f, 0.15f, -M_PI_2, -M_PI, ROJO);
+        l.s.PonAnchoPluma(3);
+        l.s.Arco(-0.2f, -0.2f, 0.12f, 0.3, 2.0, ROJO);
+        l.s.Circulo(0.3f, -0.25f, 0.1f, BLANCO, 0.6f);
+        l.s.Linea(-0.9f, 0.4f, 0.9f, -0.1f);
     };
     Lienzo directo, espejo(true);
     dibuja(directo);
     dibuja(espejo);
     EXPECT_EQ(espejo.s.Imagen(), directo.s.Imagen().mirrored(true, false));
+}
+
+// A mirrored text keeps its letters and mirrors its box: it ends where the
+// direct one starts, mirrored.
+TEST(Superficie, TextoEnEspejoLegible) {
+    Lienzo directo, espejo(true);
+    const QString t = QStringLiteral("LUN");
+    for (Lienzo* l : {&directo, &espejo}) {
+        l->s.PonColorPluma(AMARILLO);
+        l->s.Posiciona(0.2f, 0.1f);
+        l->s.Texto(t);
+    }
+    const int ancho = static_cast<int>(std::lround(std::fabs(directo.s.AnchoTexto(t)) * 100));
+    ASSERT_GT(ancho, 5);
+    // The direct box starts at column 120; the mirrored one ends at column
+    // 79, its mirror, so its letters lie 40 + ancho columns to the left.
+    const int desplazamiento = -40 - ancho;
+    int letras = 0;
+    for (int f = 0; f < 100; ++f)
+        for (int c = 0; c < 200; ++c) {
+            const bool d = directo.En(c, f) == Rgb(AMARILLO);
+            letras += d;
+            const int cm = c + desplazamiento;
+            if (cm >= 0) {
+                EXPECT_EQ(espejo.En(cm, f) == Rgb(AMARILLO), d) << c << " " << f;
+            }
+            if (d) {
+                EXPECT_GE(c, 120);
+            }
+        }
+    EXPECT_GT(letras, 10);
+    EXPECT_EQ(espejo.Cuenta(Rgb(AMARILLO)), letras);
 }
 
 TEST(Superficie, Texto) {
