@@ -1,6 +1,8 @@
 #include "model/catalogos.h"
+#include "model/configuracion.h"
 #include "model/estado.h"
 #include "model/inicio.h"
+#include "render/situacion.h"
 #include "tests/ayuda.h"
 #include "tests/ayuda_kit.h"
 #include "ui/cielo.h"
@@ -8,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -180,7 +183,21 @@ TEST_F(Mensajes_, CadaTextoDelProgramaCabeEnSusLineas) {
         CursorActual = 21;
         cielo.Pic_SubBaj_MouseDown(5, 40, 16); // the real-time refusal
     }
-    ASSERT_GE(prueba::Mensajes.size(), 8u);
+    {
+        // The configuration files' notices and question, and the refused
+        // point of the sky.
+        QTemporaryDir carpeta;
+        DirArchivo = carpeta.path() + QStringLiteral("/");
+        CargaConfiguracion(QStringLiteral("No existe.nb1"));
+        for (const char* nombre : {".nb1", "a/b.nb1", "Orion", "Orion"}) {
+            QString n = QString::fromLatin1(nombre);
+            GuardaConfiguracion(n);
+        }
+        LatitudObs = 0.7;
+        DecDestino = -1.2;
+        IrAPunto();
+    }
+    ASSERT_GE(prueba::Mensajes.size(), 13u);
     std::set<QString> vistos;
     for (const MensajeVisto& m : prueba::Mensajes) {
         vistos.insert(m.Titulo);
@@ -188,6 +205,7 @@ TEST_F(Mensajes_, CadaTextoDelProgramaCabeEnSusLineas) {
             << m.Titulo.toStdString() << ": " << m.Texto.toStdString();
     }
     for (const char16_t* t : {u"Resolución de pantalla", u"Cambio de resolución de pantalla",
-                              u"Salir de NIMBORA", u"Animando en Tiempo Real", u"NIMBORA"})
+                              u"Salir de NIMBORA", u"Animando en Tiempo Real", u"NIMBORA",
+                              u"Cargar configuración", u"Guardar configuración", u"Buscar Objetos"})
         EXPECT_EQ(vistos.count(QString::fromUtf16(t)), 1u) << QString::fromUtf16(t).toStdString();
 }
