@@ -140,6 +140,9 @@ Cielo::Cielo() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     Pic_Mando->hide();
     for (int16_t k = 1; k <= 5; ++k) {
         CajaImagen* c = CreaControl(Pic_Mando, 3, 5 + 35 * (k - 1), 66, 30);
+        // "Animación" and its blanks fit the control's 66 pixels only in
+        // the narrower face.
+        c->Superficie().PonFuente(FuenteControlesEstrecha());
         c->AlPulsar = [this, k](int16_t, int16_t, float x, float y) {
             Pic_SubBaj_MouseDown(k, x, y);
         };
