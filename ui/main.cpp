@@ -1,3 +1,4 @@
+#include "dialogs/personal.h"
 #include "model/enlaces.h"
 #include "model/estado.h"
 #include "model/inicio.h"
@@ -57,6 +58,7 @@ void InstalaVentanas() {
             ventana->setGeometry(pantalla->geometry());
         ventana->showFullScreen();
         ventana->Form_Load();
+        ventana->AbreDialogo[2] = AbrePersonal;
         ventana->repaint();
     };
     e.PonPunteroPantalla = [](int16_t codigo) {
