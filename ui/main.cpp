@@ -1,3 +1,4 @@
+#include "dialogs/impresor.h"
 #include "dialogs/personal.h"
 #include "model/enlaces.h"
 #include "model/estado.h"
@@ -59,6 +60,7 @@ void InstalaVentanas() {
         ventana->showFullScreen();
         ventana->Form_Load();
         ventana->AbreDialogo[2] = AbrePersonal;
+        ventana->AbreDialogo[7] = AbreImpresor;
         ventana->repaint();
     };
     e.PonPunteroPantalla = [](int16_t codigo) {
