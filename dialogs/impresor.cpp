@@ -250,12 +250,14 @@ void Impresor::Pic_BotImprimir_MouseDown() {
     const auto* imagen = dynamic_cast<const SuperficieImagen*>(carta);
     const QImage chart = imagen ? imagen->Imagen() : QImage();
     const QImage franja = IncluirDatosLocali ? DibujaFranja() : QImage();
-    Enlaces& e = EnlacesActuales();
+    const auto puntero = [](int16_t codigo) {
+        if (const auto& pon = EnlacesActuales().PonPunteroPantalla) pon(codigo);
+    };
     const ResultadoImpresion r = ServicioImpresion()([&](QPainter& pintor, double puntosPorMm) {
-        e.PonPunteroPantalla(11);
+        puntero(11);
         PintaPaginaCarta(pintor, puntosPorMm, chart, franja);
     });
-    e.PonPunteroPantalla(0);
+    puntero(0);
     DibujaCielo();
     const QString titulo = QStringLiteral("Imprimir");
     switch (r.Salida) {

@@ -42,6 +42,13 @@ struct Personal_ : ::testing::Test {
         ventana->redibujos = 0;
     }
     void Pulsa(QWidget* w, QPoint p = QPoint(5, 5)) { QTest::mouseClick(w, Qt::LeftButton, {}, p); }
+    // A mouse move over the widget, with the left button held or not.
+    static void Mueve(QWidget* w, QPoint p, bool pulsado = false) {
+        const Qt::MouseButtons b = pulsado ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, b,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
     KitDePrueba kit;
     std::unique_ptr<CieloContado> ventana;
 };
@@ -195,4 +202,31 @@ TEST_F(Personal_, ElBotonDosAbreElDialogoYSuAyuda) {
     ventana->Pic_Boton_MouseDown(2);
     EXPECT_TRUE(visto);
     EXPECT_EQ(kit.ayudas, std::vector<int>({2121}));
+}
+
+TEST_F(Personal_, ElMandoDeVelocidadSeArrastra) {
+    Velocidad = 50;
+    Personal d;
+    d.show();
+    CajaImagen* pot = d.Pic_Potenciometro18;
+    // A press away from the knob does not take it.
+    Mueve(pot, QPoint(20, 25));
+    QTest::mousePress(pot, Qt::LeftButton, {}, QPoint(20, 25));
+    Mueve(pot, QPoint(30, 25), true);
+    QTest::mouseRelease(pot, Qt::LeftButton, {}, QPoint(30, 25));
+    EXPECT_EQ(Velocidad, 50);
+    // Over the knob (x 58..70) the open hand, a press closes it, the drag
+    // moves the value, the release ends it.
+    Mueve(pot, QPoint(64, 25));
+    EXPECT_EQ(PunteroDe(pot), 22);
+    QTest::mousePress(pot, Qt::LeftButton, {}, QPoint(64, 25));
+    EXPECT_EQ(PunteroDe(pot), 23);
+    Mueve(pot, QPoint(84, 25), true);
+    EXPECT_EQ(Velocidad, 70);
+    Mueve(pot, QPoint(130, 25), true);
+    EXPECT_EQ(Velocidad, 100) << "held to the track";
+    QTest::mouseRelease(pot, Qt::LeftButton, {}, QPoint(130, 25));
+    EXPECT_EQ(PunteroDe(pot), 0);
+    Mueve(pot, QPoint(20, 25));
+    EXPECT_EQ(Velocidad, 100);
 }
