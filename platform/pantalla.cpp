@@ -2,9 +2,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <cmath>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
+#include <cmath>
 
 namespace nimbora {
 
@@ -25,7 +25,12 @@ int ConModo(int ancho, int alto, bool aplicar) {
     if (!pantalla) return -1;
     int resultado = -1;
     const Window raiz = DefaultRootWindow(pantalla);
-    if (XRRScreenConfiguration* config = XRRGetScreenInfo(pantalla, raiz)) {
+    // A server without the extension has no modes to offer; asking it for
+    // them would fail inside the library.
+    int evento = 0, error = 0;
+    XRRScreenConfiguration* config =
+        XRRQueryExtension(pantalla, &evento, &error) ? XRRGetScreenInfo(pantalla, raiz) : nullptr;
+    if (config) {
         const int i = BuscaTamano(config, ancho, alto);
         if (i >= 0) {
             resultado = 0;

@@ -134,6 +134,19 @@ TEST_F(Inicio, ComprobacionDePantalla) {
     EXPECT_TRUE(prueba::Mensajes[0].Texto.contains(QStringLiteral("es de (640x480).")));
 }
 
+TEST_F(Inicio, LaPreguntaAlineaElTamanoEnTresColumnas) {
+    EnlacesActuales().TamanoPantalla = [] { return Tamano{64, 48}; };
+    EnlacesActuales().PruebaModoPantalla = [](int, int) { return 1; };
+    EXPECT_TRUE(CompruebaPantalla());
+    ASSERT_EQ(prueba::Mensajes.size(), 2u);
+    EXPECT_TRUE(prueba::Mensajes[0].Texto.contains(QStringLiteral("es de ( 64x 48).")))
+        << prueba::Mensajes[0].Texto.toStdString();
+    EXPECT_EQ(prueba::Mensajes[0].Tipo, 2);
+    EXPECT_EQ(prueba::Mensajes[1].Lineas, 2);
+    EXPECT_EQ(prueba::Mensajes[1].Tipo, 1);
+    EXPECT_EQ(prueba::Mensajes[1].Ayuda, 0);
+}
+
 TEST_F(Inicio, CambioDeResolucion) {
     struct Caso {
         int prueba, cambio;

@@ -1,3 +1,4 @@
+#include "dialogs/dialogos.h"
 #include "model/estado.h"
 #include "model/inicio.h"
 #include "platform/ayuda.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     ReiniciaEstado();
     PonCarpetaAyuda(QCoreApplication::applicationDirPath() + QStringLiteral("/help/"));
     InstalaVentanas();
+    InstalaDialogos();
     Main();
     return QApplication::exec();
 }

@@ -101,7 +101,10 @@ void AplicaSpin(int16_t k, double& v) {
         break;
     case 34:
         AnchoImpresion = Redondea16(v);
+        // The height follows, never beyond the page.
         AltoImpresion = Redondea16(6.0 / 8.0 * AnchoImpresion);
+        if (AltoImpresion > TablaSpin[35].Maximo)
+            AltoImpresion = static_cast<int16_t>(TablaSpin[35].Maximo);
         break;
     case 35:
         AltoImpresion = Redondea16(v);

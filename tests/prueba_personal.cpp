@@ -1,0 +1,232 @@
+#include "dialogs/personal.h"
+#include "model/estado.h"
+#include "model/proyeccion.h"
+#include "model/reloj.h"
+#include "render/capas.h"
+#include "tests/ayuda.h"
+#include "tests/ayuda_carta.h"
+#include "tests/ayuda_kit.h"
+#include "ui/cielo.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace nimbora;
+using namespace nimbora::prueba;
+
+namespace {
+
+// The main window, counting its full redraws (each one ends by refreshing
+// the restore button).
+struct CieloContado : Cielo {
+    int redibujos = 0;
+    void MuestraRestaurar(bool visible) override {
+        ++redibujos;
+        Cielo::MuestraRestaurar(visible);
+    }
+};
+
+struct Personal_ : ::testing::Test {
+    void SetUp() override {
+        PreparaModelo();
+        EstadoPorDefecto();
+        CambiaFecha();
+        ventana = std::make_unique<CieloContado>();
+        ventana->resize(1024, 768);
+        ventana->Form_Load();
+        ventana->show();
+        CalculaAzimutVista();
+        AjustaEscala();
+        ventana->redibujos = 0;
+    }
+    void Pulsa(QWidget* w, QPoint p = QPoint(5, 5)) { QTest::mouseClick(w, Qt::LeftButton, {}, p); }
+    // A mouse move over the widget, with the left button held or not.
+    static void Mueve(QWidget* w, QPoint p, bool pulsado = false) {
+        const Qt::MouseButtons b = pulsado ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, b,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    KitDePrueba kit;
+    std::unique_ptr<CieloContado> ventana;
+};
+
+} // namespace
+
+TEST_F(Personal_, TextosDeLosSelectores) {
+    TextosSelector[1][4] = QStringLiteral("resto");
+    CargaTextosSelector();
+    EXPECT_EQ(TextosSelector[1][1], QStringLiteral("Formato 24 horas      "));
+    EXPECT_EQ(TextosSelector[2][2], QStringLiteral("Sentido inverso       "));
+    for (size_t fila = 1; fila <= 2; ++fila)
+        for (size_t o : {0, 3, 4, 5})
+            EXPECT_EQ(TextosSelector[fila][o], QString(22, QLatin1Char(' '))) << fila << o;
+}
+
+TEST_F(Personal_, LaPrecesionRedibujaUnaVezAlSalir) {
+    {
+        Personal d;
+        Pulsa(d.Pic_BotSalir);
+        EXPECT_EQ(ventana->redibujos, 0) << "nothing pressed, no redraw";
+    }
+    {
+        const bool16 antes = Precesion;
+        Personal d;
+        Pulsa(d.Pic_Buleano[7]);
+        Pulsa(d.Pic_Buleano[7]);
+        EXPECT_EQ(Precesion, antes);
+        EXPECT_EQ(ventana->redibujos, 0) << "the chart waits for the exit";
+        Pulsa(d.Pic_BotSalir);
+        EXPECT_EQ(ventana->redibujos, 1);
+    }
+    // A change flag left by another dialog is cleared by the load.
+    CambioOpciones = Verdadero;
+    Personal d;
+    EXPECT_FALSE(CambioOpciones);
+    Pulsa(d.Pic_BotSalir);
+    EXPECT_EQ(ventana->redibujos, 1);
+}
+
+TEST_F(Personal_, ElSonidoSoloSuenaAlApagarlo) {
+    Sonido = Verdadero;
+    Personal d;
+    kit.sonidos.clear();
+    Pulsa(d.Pic_Buleano[9]);
+    EXPECT_FALSE(Sonido);
+    EXPECT_EQ(kit.sonidos, std::vector<int16_t>({6}));
+    Pulsa(d.Pic_Buleano[9]);
+    EXPECT_TRUE(Sonido);
+    EXPECT_EQ(kit.sonidos, std::vector<int16_t>({6})) << "switching on is silent";
+}
+
+TEST_F(Personal_, LosPanelesCambianAlMomento) {
+    PanelControl = PanelCursor = PanelLocalizacion = Verdadero;
+    PanelObjetos = Falso;
+    ventana->MuestraPaneles();
+    Personal d;
+    ventana->redibujos = 0;
+    const std::pair<int16_t, QWidget*> paneles[] = {{3, ventana->Pic_Mando},
+                                                    {4, ventana->Pic_InfoCursor},
+                                                    {5, ventana->Pic_InfoLocali},
+                                                    {6, ventana->Pic_Muestra}};
+    for (const auto& [k, panel] : paneles) {
+        const bool antes = panel->isVisible();
+        Pulsa(d.Pic_Buleano[static_cast<size_t>(k)]);
+        EXPECT_NE(panel->isVisible(), antes) << k;
+    }
+    EXPECT_FALSE(PanelControl || PanelCursor || PanelLocalizacion);
+    EXPECT_TRUE(PanelObjetos);
+    EXPECT_EQ(ventana->redibujos, 0);
+}
+
+TEST_F(Personal_, LosSelectoresVuelvenAlPrimero) {
+    FormatoHora = 1;
+    SentidoImagen = 1;
+    DibujaCielo();
+    ventana->redibujos = 0;
+    Personal d;
+    const QString hora24 = ventana->Tex_HorUni->text();
+    CursorActual = 0;
+    Pulsa(d.Pic_Selector[1], QPoint(15, 20));
+    EXPECT_EQ(FormatoHora, 1) << "without the hand a press does nothing";
+    const int16_t esperado[] = {2, 1, 2};
+    for (int16_t e : esperado) {
+        CursorActual = 21;
+        Pulsa(d.Pic_Selector[1], QPoint(15, 20));
+        EXPECT_EQ(FormatoHora, e);
+    }
+    EXPECT_TRUE(ventana->Tex_HorUni->text().contains(QStringLiteral("M"))) << hora24.toStdString();
+    EXPECT_NE(ventana->Tex_HorUni->text(), hora24);
+    EXPECT_EQ(ventana->redibujos, 0) << "the time format redraws no chart";
+
+    const QImage directa = ventana->Pic_Carta->Superficie().Imagen();
+    CursorActual = 21;
+    Pulsa(d.Pic_Selector[2], QPoint(15, 20));
+    EXPECT_EQ(SentidoImagen, 2);
+    EXPECT_EQ(ventana->redibujos, 1);
+    EXPECT_NE(ventana->Pic_Carta->Superficie().Imagen(), directa);
+    CursorActual = 21;
+    Pulsa(d.Pic_Selector[2], QPoint(15, 20));
+    EXPECT_EQ(SentidoImagen, 1);
+    EXPECT_EQ(ventana->redibujos, 2);
+    EXPECT_EQ(ventana->Pic_Carta->Superficie().Imagen(), directa) << "back to the direct sense";
+}
+
+TEST_F(Personal_, ElDiametroSoloSeVeConElTelescopio) {
+    Telescopio = Falso;
+    Personal d;
+    EXPECT_FALSE(d.Pic_Spin24->isVisibleTo(&d));
+    Pulsa(d.Pic_Buleano[8]);
+    EXPECT_TRUE(Telescopio);
+    EXPECT_TRUE(d.Pic_Spin24->isVisibleTo(&d));
+    EXPECT_FALSE(TelescopioDibujado) << "no circle until the next right click";
+
+    // A circle on the chart is erased when the telescope is switched off.
+    RadioTelescopio = 0.05;
+    DibujaCielo();
+    const QImage limpia = ventana->Pic_Carta->Superficie().Imagen();
+    ventana->Form_MouseDown(BOTON_DERECHO, 0.2f, 0.1f);
+    ASSERT_NE(ventana->Pic_Carta->Superficie().Imagen(), limpia);
+    Pulsa(d.Pic_Buleano[8]);
+    EXPECT_FALSE(Telescopio);
+    EXPECT_FALSE(d.Pic_Spin24->isVisibleTo(&d));
+    EXPECT_EQ(ventana->Pic_Carta->Superficie().Imagen(), limpia);
+}
+
+TEST_F(Personal_, LasFlechasDelDiametro) {
+    Telescopio = Verdadero;
+    DiametroTelescopio = 3 * GRADO;
+    Personal d;
+    const QString antes = d.Tex_Spin24->text();
+    // One step up, the loop ended by the pump.
+    kit.alBombear = [](int) { SpinPulsado = Falso; };
+    CursorActual = 21;
+    d.Pic_Spin_MouseDown(5);
+    EXPECT_NEAR(DiametroTelescopio, 3 * GRADO + 0.00029088822, 1e-6);
+    EXPECT_NEAR(RadioTelescopio, DiametroTelescopio / 2, 1e-12);
+    EXPECT_NE(d.Tex_Spin24->text(), antes);
+}
+
+TEST_F(Personal_, ElBotonDosAbreElDialogoYSuAyuda) {
+    ventana->AbreDialogo[2] = AbrePersonal;
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<Personal*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        visto = true;
+        QTest::mouseClick(d->Pic_BotAyuda, Qt::LeftButton);
+        QTest::mouseClick(d->Pic_BotSalir, Qt::LeftButton);
+    });
+    ventana->Pic_Boton_MouseDown(2);
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(kit.ayudas, std::vector<int>({2121}));
+}
+
+TEST_F(Personal_, ElMandoDeVelocidadSeArrastra) {
+    Velocidad = 50;
+    Personal d;
+    d.show();
+    CajaImagen* pot = d.Pic_Potenciometro18;
+    // A press away from the knob does not take it.
+    Mueve(pot, QPoint(20, 25));
+    QTest::mousePress(pot, Qt::LeftButton, {}, QPoint(20, 25));
+    Mueve(pot, QPoint(30, 25), true);
+    QTest::mouseRelease(pot, Qt::LeftButton, {}, QPoint(30, 25));
+    EXPECT_EQ(Velocidad, 50);
+    // Over the knob (x 58..70) the open hand, a press closes it, the drag
+    // moves the value, the release ends it.
+    Mueve(pot, QPoint(64, 25));
+    EXPECT_EQ(PunteroDe(pot), 22);
+    QTest::mousePress(pot, Qt::LeftButton, {}, QPoint(64, 25));
+    EXPECT_EQ(PunteroDe(pot), 23);
+    Mueve(pot, QPoint(84, 25), true);
+    EXPECT_EQ(Velocidad, 70);
+    Mueve(pot, QPoint(130, 25), true);
+    EXPECT_EQ(Velocidad, 100) << "held to the track";
+    QTest::mouseRelease(pot, Qt::LeftButton, {}, QPoint(130, 25));
+    EXPECT_EQ(PunteroDe(pot), 0);
+    Mueve(pot, QPoint(20, 25));
+    EXPECT_EQ(Velocidad, 100);
+}
