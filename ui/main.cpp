@@ -1,3 +1,4 @@
+#include "dialogs/objetos.h"
 #include "model/enlaces.h"
 #include "model/estado.h"
 #include "model/inicio.h"
@@ -33,6 +34,7 @@ bool HayPantalla() {
 }
 
 std::unique_ptr<Cielo> ventana;
+std::unique_ptr<Objetos> objetos;
 bool punteroEspera = false;
 
 void InstalaVentanas() {
@@ -58,6 +60,9 @@ void InstalaVentanas() {
         ventana->showFullScreen();
         ventana->Form_Load();
         ventana->repaint();
+        objetos = std::make_unique<Objetos>();
+        objetos->Form_Load();
+        ventana->AbreDialogo[5] = [] { AbreCentrado(*objetos); };
     };
     e.PonPunteroPantalla = [](int16_t codigo) {
         if (codigo == 11 && !punteroEspera) {
