@@ -216,9 +216,7 @@ Objetos::~Objetos() {
 }
 
 QWidget* Objetos::Marco(const QString& titulo, int x, int y, int ancho, int alto) {
-    auto* marco = new QFrame(this);
-    marco->setGeometry(Twips(x, y, ancho, alto));
-    marco->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    QFrame* marco = CreaMarco(this, Twips(x, y, ancho, alto));
     const int anchoTitulo = QFontMetrics(font()).horizontalAdvance(titulo) + 8;
     TituloDeMarco(
         this, titulo,

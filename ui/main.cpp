@@ -1,3 +1,4 @@
+#include "dialogs/cargaguar.h"
 #include "dialogs/objetos.h"
 #include "model/enlaces.h"
 #include "model/estado.h"
@@ -63,6 +64,11 @@ void InstalaVentanas() {
         objetos = std::make_unique<Objetos>();
         objetos->Form_Load();
         ventana->AbreDialogo[5] = [] { AbreCentrado(*objetos); };
+        ventana->AbreDialogo[1] = [] {
+            CargaGuar configuraciones;
+            configuraciones.Form_Load();
+            AbreCentrado(configuraciones);
+        };
     };
     e.PonPunteroPantalla = [](int16_t codigo) {
         if (codigo == 11 && !punteroEspera) {
