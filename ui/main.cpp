@@ -1,3 +1,4 @@
+#include "dialogs/buscar.h"
 #include "dialogs/cargaguar.h"
 #include "dialogs/objetos.h"
 #include "model/enlaces.h"
@@ -36,6 +37,7 @@ bool HayPantalla() {
 
 std::unique_ptr<Cielo> ventana;
 std::unique_ptr<Objetos> objetos;
+std::unique_ptr<Buscar> buscar;
 bool punteroEspera = false;
 
 void InstalaVentanas() {
@@ -64,6 +66,9 @@ void InstalaVentanas() {
         objetos = std::make_unique<Objetos>();
         objetos->Form_Load();
         ventana->AbreDialogo[5] = [] { AbreCentrado(*objetos); };
+        buscar = std::make_unique<Buscar>();
+        buscar->Form_Load();
+        ventana->AbreDialogo[6] = [] { AbreCentrado(*buscar); };
         ventana->AbreDialogo[1] = [] {
             CargaGuar configuraciones;
             configuraciones.Form_Load();
