@@ -51,8 +51,7 @@ bool LeeNumeroArchivo(const QString& texto, double& v) {
     return ec == std::errc() && fin == z && a != z;
 }
 
-// The items of the first line (numbers) and the description of the second
-// (a text in double quotes, or the whole line).
+// The description line: a text in double quotes, or the whole line.
 QString Descripcion(QString linea) {
     linea = linea.trimmed();
     if (linea.startsWith(QLatin1Char('"'))) {

@@ -7,6 +7,7 @@
 #include "tests/ayuda.h"
 #include "tests/ayuda_carta.h"
 #include "tests/ayuda_kit.h"
+#include "ui/cielo.h"
 #include "ui/kit.h"
 
 #include <QDir>
@@ -114,6 +115,8 @@ TEST_F(CargaGuar_, GuardarVaciaElNombreYHabilitaConUnNombre) {
     d->Tex_Fichero->setText(QStringLiteral("  noche  "));
     EXPECT_EQ(d->Tex_Fichero->text(), QStringLiteral("noche"));
     EXPECT_TRUE(Habilitada(*d));
+    QTest::mouseClick(d->Pic_BotAyuda, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(kit.ayudas, std::vector<int>{2112});
     // Switch 10.
     IncluirAnimacion = Falso;
     Pulsa(*d->Pic_Buleano10);
@@ -260,4 +263,43 @@ TEST_F(CargaGuar_, BorrarSoloLoQueLaListaMuestra) {
             EXPECT_TRUE(Mensajes.empty()) << c.nombre;
         }
     }
+}
+
+// The main window's configuration button: a load of a configuration saved
+// with "Incluir animación" starts the animation once the dialog has closed;
+// a load that failed starts nothing.
+TEST_F(CargaGuar_, ElBoton1AnimaSoloTrasUnaCargaBuena) {
+    IncluirAnimacion = Verdadero;
+    Guarda(QStringLiteral("animada.nb1"), QStringLiteral("con animación"));
+    Escribe(DirArchivo + QStringLiteral("rota.nb1"), "2451545.5,95\r\n");
+    IncluirAnimacion = Falso;
+    Cielo cielo;
+    cielo.resize(1024, 768);
+    cielo.Form_Load();
+    PreparaCarta(carta, &ventana);
+    QString elegido;
+    cielo.AbreDialogo[1] = [&] {
+        CargaGuar d;
+        d.Form_Load();
+        d.show();
+        d.Tex_Fichero->setText(elegido);
+        Pulsa(*d.Pic_BotAceptar);
+    };
+    elegido = QStringLiteral("rota.nb1");
+    kit.alBombear = [](int) { FAIL() << "no animation after a failed load"; };
+    cielo.Pic_Boton_MouseDown(1);
+    EXPECT_FALSE(ConfigCargada);
+    EXPECT_FALSE(IncluirAnimacion);
+    EXPECT_FALSE(Animando);
+
+    elegido = QStringLiteral("animada.nb1");
+    kit.alBombear = [&](int pase) {
+        EXPECT_TRUE(Animando);
+        if (pase == 2) cielo.Form_MouseDown(BOTON_IZQUIERDO, 0, 0);
+    };
+    cielo.Pic_Boton_MouseDown(1);
+    EXPECT_TRUE(ConfigCargada);
+    EXPECT_TRUE(IncluirAnimacion);
+    EXPECT_EQ(kit.bombeos, 2);
+    EXPECT_FALSE(Animando);
 }

@@ -231,3 +231,12 @@ TEST_F(Objetos_, LaSalidaRedibujaMientrasHayCambios) {
     EXPECT_EQ(redibujos(), inicial + 3);
     EXPECT_EQ(kit.sonidos.back(), 9);
 }
+
+TEST_F(Objetos_, BotonesDeAyudaYSalida) {
+    EXPECT_EQ(dialogo->Pic_BotAyuda->pos(), QPoint(dialogo->width() - 180, dialogo->height() - 60));
+    EXPECT_EQ(dialogo->Pic_BotSalir->pos(), QPoint(dialogo->width() - 62, dialogo->height() - 61));
+    QTest::mouseClick(dialogo->Pic_BotAyuda, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(kit.ayudas, std::vector<int>{2151});
+    QTest::mouseClick(dialogo->Pic_BotSalir, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_FALSE(dialogo->isVisible());
+}
