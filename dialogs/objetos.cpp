@@ -276,15 +276,8 @@ void Objetos::Form_Load() {
     CambioOpciones = Falso;
     DibujaSpin(*Pic_Spin[32], *Tex_Spin[32], 32, MagnitudEstrellas);
     DibujaSpin(*Pic_Spin[33], *Tex_Spin[33], 33, NivelConstelaciones);
-    for (auto* grupo : {Opt_IdEst.data(), Opt_IdMes.data()})
-        for (size_t i = 0; i < 3; ++i)
-            PonCursor(grupo[i], 24);
-    for (QRadioButton* o : Opt_IdCon)
+    for (QRadioButton* o : findChildren<QRadioButton*>())
         PonCursor(o, 24);
-    for (auto* grupo : {Opt_NivGalax.data(), Opt_NivNebPl.data(), Opt_NivNebDi.data(),
-                        Opt_NivCumAb.data(), Opt_NivCumGl.data()})
-        for (size_t i = 1; i < 5; ++i)
-            if (grupo == Opt_NivGalax.data() || i < 3) PonCursor(grupo[i], 24);
     for (QCheckBox* c : Chk)
         if (c) PonCursorCasilla(c);
     DibujaBuleano(*Pic_Buleano12, 12, IdentObjetos);
