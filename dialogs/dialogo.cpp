@@ -4,6 +4,7 @@
 #include "ui/controles.h"
 #include "ui/kit.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -84,9 +85,21 @@ QLabel* CreaEtiqueta(QWidget* padre, const QString& texto, const QRect& lugar, i
     return e;
 }
 
-void TituloDeMarco(QWidget* padre, const QString& texto, const QRect& lugar) {
-    CreaEtiqueta(padre, texto, lugar, 0xFFFFFF, 0xC0C0C0, true, 11, Qt::AlignCenter);
-    CreaEtiqueta(padre, texto, lugar.translated(1, 1), 0xFF0000, -1, true, 11, Qt::AlignCenter);
+void TituloDeMarco(QWidget* padre, const QString& texto, const QRect& lugar, bool negrita) {
+    QLabel* claro =
+        CreaEtiqueta(padre, texto, lugar, 0xFFFFFF, 0xC0C0C0, negrita, 11, Qt::AlignCenter);
+    QRect sitio = lugar;
+    const int ancho = claro->fontMetrics().horizontalAdvance(texto) + 2;
+    if (ancho > sitio.width()) sitio.setWidth(ancho);
+    claro->setGeometry(sitio);
+    CreaEtiqueta(padre, texto, sitio.translated(1, 1), 0xFF0000, -1, negrita, 11, Qt::AlignCenter);
+}
+
+QFrame* CreaMarco(QWidget* padre, const QRect& lugar) {
+    auto* marco = new QFrame(padre);
+    marco->setGeometry(lugar);
+    marco->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    return marco;
 }
 
 } // namespace nimbora

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+class QFrame;
 class QLabel;
 
 namespace nimbora {
@@ -56,7 +57,11 @@ QLabel* CreaEtiqueta(QWidget* padre, const QString& texto, const QRect& lugar, i
 
 // A frame's title in relief, as the dialogs write it with two labels: the
 // white copy one pixel up and to the left of the blue one, on the frame's
-// grey so that the frame's top line is hidden under the letters.
-void TituloDeMarco(QWidget* padre, const QString& texto, const QRect& lugar);
+// grey so that the frame's top line is hidden under the letters. A text
+// wider than its place widens it to the right.
+void TituloDeMarco(QWidget* padre, const QString& texto, const QRect& lugar, bool negrita = true);
+
+// A frame of the stored layouts: an engraved box at its place in pixels.
+QFrame* CreaMarco(QWidget* padre, const QRect& lugar);
 
 } // namespace nimbora

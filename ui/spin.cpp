@@ -7,6 +7,7 @@
 #include "platform/formato.h"
 #include "render/capas.h"
 
+#include <array>
 #include <cmath>
 
 namespace nimbora {
@@ -117,6 +118,17 @@ void AplicaSpin(int16_t k, double& v) {
     default:
         break;
     }
+    if (const std::function<void()>& r = RefrescoSpin(k)) r();
+}
+
+std::function<void()>& RefrescoSpin(int16_t k) {
+    static std::array<std::function<void()>, 41> refrescos;
+    static std::function<void()> ninguno;
+    if (k < 0 || static_cast<size_t>(k) >= refrescos.size()) {
+        ninguno = nullptr;
+        return ninguno;
+    }
+    return refrescos[static_cast<size_t>(k)];
 }
 
 } // namespace nimbora

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace nimbora {
 
@@ -14,5 +15,9 @@ QString FormateaSpin(int16_t k, float& valor);
 // Stores spin k's value in its variable and refreshes what depends on it;
 // never redraws the chart.
 void AplicaSpin(int16_t k, double& valor);
+
+// What the dialog that shows spin k refreshes once its value is applied
+// (empty while no dialog asks).
+std::function<void()>& RefrescoSpin(int16_t k);
 
 } // namespace nimbora
