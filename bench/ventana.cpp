@@ -12,6 +12,7 @@
 #include "model/enlaces.h"
 #include "model/estado.h"
 #include "model/inicio.h"
+#include "platform/tiempo.h"
 #include "render/capas.h"
 #include "render/situacion.h"
 #include "tests/ayuda.h"
@@ -107,9 +108,9 @@ void Pulsacion(Cielo& ventana) {
     std::vector<double> pases;
     double primerPaso = -1;
     const auto t0 = Reloj::now();
-    Kit().Duerme = [&](uint32_t ms) {
+    Kit().DuermeHasta = [&](uint32_t instante) {
         if (primerPaso < 0 && Zoom != zoom) primerPaso = Ms(t0, Reloj::now());
-        ServiciosPorDefecto().Duerme(ms);
+        DuermeHasta(instante);
     };
     Kit().AtiendeEventos = [&] {
         QCoreApplication::processEvents();

@@ -113,6 +113,8 @@ void SuperficieImagen::Prepara() {
     // bits() also unshares the image when a copy of it is still around.
     base_ = reinterpret_cast<QRgb*>(imagen_.bits());
     paso_ = imagen_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    anchoImagen_ = imagen_.width();
+    altoImagen_ = imagen_.height();
     espejo_ = EscalaAncho() < 0;
     origenX_ = espejo_ ? static_cast<double>(EscalaIzquierda()) + EscalaAncho() : EscalaIzquierda();
     factorX_ = AnchoPixeles() / std::fabs(static_cast<double>(EscalaAncho()));
@@ -138,8 +140,8 @@ void SuperficieImagen::Prepara() {
 }
 
 void SuperficieImagen::Marca(int c, int f, uint8_t que) {
-    if (c < 0 || f < 0 || c >= imagen_.width() || f >= imagen_.height()) return;
-    const qsizetype i = static_cast<qsizetype>(f) * imagen_.width() + c;
+    if (c < 0 || f < 0 || c >= anchoImagen_ || f >= altoImagen_) return;
+    const qsizetype i = static_cast<qsizetype>(f) * anchoImagen_ + c;
     uint8_t& m = marcas_[static_cast<size_t>(i)];
     if (m == 0) marcados_.push_back(i);
     if (que > m) m = que;
@@ -162,7 +164,7 @@ void SuperficieImagen::Pinta(int32_t pluma, int32_t relleno) {
 }
 
 void SuperficieImagen::PonPixel(int c, int f, QRgb rgb) {
-    if (c < 0 || f < 0 || c >= imagen_.width() || f >= imagen_.height()) return;
+    if (c < 0 || f < 0 || c >= anchoImagen_ || f >= altoImagen_) return;
     QRgb* p = base_ + f * paso_ + c;
     *p = Modo() == MODO_XOR ? (*p ^ (rgb & 0xFFFFFF)) | 0xFF000000 : rgb;
 }

@@ -79,6 +79,7 @@ class SuperficieImagen : public Superficie {
     float altoLinea_ = 0;
     QRgb* base_ = nullptr;
     qsizetype paso_ = 0;
+    int anchoImagen_ = 0, altoImagen_ = 0; // the image's size, taken by Prepara()
     mutable QHash<char16_t, Glifo> glifos_;
     mutable std::array<Glifo, 256> glifosLatinos_;
     bool espejo_ = false;

@@ -12,6 +12,9 @@ uint32_t MilisegundosSistema();
 
 // Sleeps the thread; no window event runs meanwhile.
 void DuermeMilisegundos(uint32_t ms);
+// Sleeps until the millisecond clock reads the given count (at once when
+// that moment has passed, taking the difference unsigned).
+void DuermeHasta(uint32_t instante);
 
 // Lets the window events that are waiting run, then returns.
 void AtiendeEventosPendientes();

@@ -33,8 +33,11 @@ void DibujaCielo() {
     if (!s) return;
     SolDelRedibujo = false;
     RestauraPluma(*s);
-    s->Limpia();
-    s->PonColorFondo(0);
+    // A black, cleared chart, cleared once: setting the background clears.
+    if (s->ColorFondo() != 0)
+        s->PonColorFondo(0);
+    else
+        s->Limpia();
     Capa(Marcada(CAS_LUZDIURNA), DibujaLuzDiurna);
     Capa(Marcada(CAS_REJILLA15), DibujaARDEC15);
     Capa(Marcada(CAS_REJILLA30), DibujaARDEC30);

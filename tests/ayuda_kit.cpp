@@ -5,9 +5,9 @@ namespace nimbora::prueba {
 KitDePrueba::KitDePrueba() {
     ServiciosKit& k = Kit();
     k.Reloj = [this] { return reloj; };
-    k.Duerme = [this](uint32_t ms) {
-        reloj += ms;
-        dormido += ms;
+    k.DuermeHasta = [this](uint32_t instante) {
+        dormido += instante - reloj;
+        reloj = instante;
     };
     k.Suena = [this](int16_t id, const SonidoWav&) { sonidos.push_back(id); };
     k.AtiendeEventos = [this] {

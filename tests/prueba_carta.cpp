@@ -189,8 +189,7 @@ TEST_F(CartaConDatos, OrdenFijoDeLasCapas) {
     SuperficieRegistro partes(1024, 768);
     prueba::PreparaCarta(partes);
     RestauraPluma(partes);
-    partes.Limpia();
-    partes.PonColorFondo(0);
+    partes.Limpia(); // black already: one clearing
     for (const Capa& c : CAPAS)
         c.dibuja();
     for (int16_t i = 1; i <= 9; ++i) {

@@ -45,7 +45,7 @@ int32_t CuatroDecimales(double v) {
 ServiciosKit ServiciosPorDefecto() {
     ServiciosKit k;
     k.Reloj = MilisegundosSistema;
-    k.Duerme = DuermeMilisegundos;
+    k.DuermeHasta = DuermeHasta;
     k.AtiendeEventos = AtiendeEventosPendientes;
     k.Suena = [](int16_t, const SonidoWav& s) { ReproduceSincrono(s); };
     k.Ayuda = AbreAyuda;
@@ -124,9 +124,8 @@ void EsperaRetardo(int16_t ms) {
     for (;;) {
         const uint32_t transcurrido = k.Reloj() - inicio;
         if (static_cast<int64_t>(transcurrido) * 10000 > limite) break;
-        // The whole milliseconds still missing, and one more: the wait ends
-        // when the clock has passed the limit.
-        k.Duerme(static_cast<uint32_t>(limite / 10000 - transcurrido + 1));
+        // The wait ends at the first reading past the limit.
+        k.DuermeHasta(inicio + static_cast<uint32_t>(limite / 10000 + 1));
     }
     InicioRetardo = 0;
 }

@@ -69,7 +69,7 @@ QFont FuenteControlesEstrecha();
 // What the kit asks of the machine; tests replace these.
 struct ServiciosKit {
     std::function<uint32_t()> Reloj;
-    std::function<void(uint32_t)> Duerme;
+    std::function<void(uint32_t instante)> DuermeHasta; // until the clock reads it
     std::function<void()> AtiendeEventos;
     std::function<void(int16_t id, const SonidoWav& sonido)> Suena;
     std::function<void(int id)> Ayuda;
