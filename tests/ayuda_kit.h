@@ -3,6 +3,7 @@
 // when the kit sleeps, sounds written down instead of played, a scripted
 // event pump, help calls written down.
 
+#include "ui/cielo.h"
 #include "ui/kit.h"
 
 #include <functional>
@@ -23,6 +24,16 @@ struct KitDePrueba {
     // back.
     KitDePrueba();
     ~KitDePrueba();
+};
+
+// The main window, counting its full redraws (each one ends by refreshing
+// the restore button).
+struct CieloContado : Cielo {
+    int redibujos = 0;
+    void MuestraRestaurar(bool visible) override {
+        ++redibujos;
+        Cielo::MuestraRestaurar(visible);
+    }
 };
 
 } // namespace nimbora::prueba

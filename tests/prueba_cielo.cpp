@@ -22,16 +22,6 @@ using namespace nimbora::prueba;
 
 namespace {
 
-// The main window, counting its full redraws (each one refreshes the
-// restore button once at its end).
-struct CieloContado : Cielo {
-    int redibujos = 0;
-    void MuestraRestaurar(bool visible) override {
-        ++redibujos;
-        Cielo::MuestraRestaurar(visible);
-    }
-};
-
 struct Cielo_ : ::testing::Test {
     void SetUp() override {
         PreparaModelo();

@@ -24,14 +24,6 @@ using namespace nimbora::prueba;
 
 namespace {
 
-struct CieloContado : Cielo {
-    int redibujos = 0;
-    void MuestraRestaurar(bool visible) override {
-        ++redibujos;
-        Cielo::MuestraRestaurar(visible);
-    }
-};
-
 // 9 March 2084 12:00 UT from Malaga (zone +1, no summer time), looking
 // south at 45 degrees, zoom 2; an A4 page.
 struct Impresor_ : ::testing::Test {

@@ -18,16 +18,6 @@ using namespace nimbora::prueba;
 
 namespace {
 
-// The main window, counting its full redraws (each one ends by refreshing
-// the restore button).
-struct CieloContado : Cielo {
-    int redibujos = 0;
-    void MuestraRestaurar(bool visible) override {
-        ++redibujos;
-        Cielo::MuestraRestaurar(visible);
-    }
-};
-
 struct Personal_ : ::testing::Test {
     void SetUp() override {
         PreparaModelo();
