@@ -1,6 +1,7 @@
 #include "dialogs/dialogo.h"
 
 #include "ui/cielo.h"
+#include "ui/controles.h"
 #include "ui/kit.h"
 
 #include <QGuiApplication>
@@ -53,6 +54,25 @@ void Dialogo::Pic_BotSalir_MouseDown() {
     accept();
 }
 
+void Dialogo::AlPerderFoco(QLineEdit* texto, std::function<void()> manejador) {
+    alPerderFoco_.insert(texto, std::move(manejador));
+    texto->installEventFilter(this);
+}
+
+void Dialogo::ConfirmaCampo() {
+    QWidget* foco = focusWidget();
+    const auto it = alPerderFoco_.constFind(foco);
+    if (it != alPerderFoco_.constEnd()) it.value()();
+}
+
+bool Dialogo::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusOut) {
+        const auto it = alPerderFoco_.constFind(objeto);
+        if (it != alPerderFoco_.constEnd()) it.value()();
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
 void Dialogo::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (Pic_BotSalir) Pic_BotSalir->setFocus();
@@ -67,6 +87,18 @@ void AbreCentrado(QDialog& dialogo) {
                  zona.y() + (zona.height() - dialogo.height()) / 2);
     dialogo.setModal(true);
     dialogo.exec();
+}
+
+ControlSpin CreaSpin(QWidget* padre, const QRect& lugar, const QRect& lugarTexto, int maxLongitud) {
+    ControlSpin s;
+    s.Pic = CreaControl(padre, lugar.x(), lugar.y(), lugar.width(), lugar.height());
+    s.Tex = new QLineEdit(s.Pic);
+    s.Tex->setGeometry(lugarTexto);
+    s.Tex->setAlignment(Qt::AlignCenter);
+    s.Tex->setMaxLength(maxLongitud);
+    s.Tex->setTextMargins(0, 0, 0, 0);
+    s.Tex->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px; }"));
+    return s;
 }
 
 QLabel* CreaEtiqueta(QWidget* padre, const QString& texto, const QRect& lugar, int32_t color,

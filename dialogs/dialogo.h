@@ -7,8 +7,11 @@
 #include "platform/caja_imagen.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QLineEdit>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QLabel;
 
@@ -40,9 +43,28 @@ class Dialogo : public QDialog {
     // The exit button's press: each dialog does its own closing steps.
     virtual void Pic_BotSalir_MouseDown();
 
+    // What a text box does when it loses the focus (the typed value is
+    // read and applied).
+    void AlPerderFoco(QLineEdit* texto, std::function<void()> manejador);
+    // Runs the lost-focus step of the text box that has the focus, so that
+    // a value typed just before a button press is applied first.
+    void ConfirmaCampo();
+
   protected:
     void showEvent(QShowEvent*) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    QHash<QObject*, std::function<void()>> alPerderFoco_;
 };
+
+// A spin of the stored layouts: the drawn control and its value's text box
+// (centred, at most maxLongitud characters), both in pixels.
+struct ControlSpin {
+    CajaImagen* Pic = nullptr;
+    QLineEdit* Tex = nullptr;
+};
+ControlSpin CreaSpin(QWidget* padre, const QRect& lugar, const QRect& lugarTexto, int maxLongitud);
 
 // Moves the dialog so that it is centred over the main window and shows it
 // modally; returns when it has been hidden or closed.

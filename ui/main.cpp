@@ -1,3 +1,4 @@
+#include "dialogs/animar.h"
 #include "model/enlaces.h"
 #include "model/estado.h"
 #include "model/inicio.h"
@@ -55,6 +56,7 @@ void InstalaVentanas() {
         // The window covers the screen, with or without a window manager.
         if (const QScreen* pantalla = QGuiApplication::primaryScreen())
             ventana->setGeometry(pantalla->geometry());
+        ventana->AbreDialogo[44] = AbreAnimar;
         ventana->showFullScreen();
         ventana->Form_Load();
         ventana->repaint();
