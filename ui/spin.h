@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace nimbora {
 
@@ -14,5 +15,13 @@ QString FormateaSpin(int16_t k, float& valor);
 // Stores spin k's value in its variable and refreshes what depends on it;
 // never redraws the chart.
 void AplicaSpin(int16_t k, double& valor);
+
+// What the spins refresh in the dialogs that show them; each dialog sets
+// its own when it is made, and an unset one is skipped.
+struct RefrescosSpin {
+    std::function<void()> RayasMapa;
+    std::function<void()> DibujaDireccion, DibujaElevacion, DibujaZoom;
+};
+RefrescosSpin& Refrescos();
 
 } // namespace nimbora
