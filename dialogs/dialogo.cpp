@@ -59,6 +59,11 @@ void Dialogo::AlPerderFoco(QLineEdit* texto, std::function<void()> manejador) {
     texto->installEventFilter(this);
 }
 
+void Dialogo::AlRecibirFoco(QLineEdit* texto, std::function<void()> manejador) {
+    alRecibirFoco_.insert(texto, std::move(manejador));
+    texto->installEventFilter(this);
+}
+
 void Dialogo::ConfirmaCampo() {
     QWidget* foco = focusWidget();
     const auto it = alPerderFoco_.constFind(foco);
@@ -69,6 +74,9 @@ bool Dialogo::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusOut) {
         const auto it = alPerderFoco_.constFind(objeto);
         if (it != alPerderFoco_.constEnd()) it.value()();
+    } else if (evento->type() == QEvent::FocusIn) {
+        const auto it = alRecibirFoco_.constFind(objeto);
+        if (it != alRecibirFoco_.constEnd()) it.value()();
     }
     return QDialog::eventFilter(objeto, evento);
 }

@@ -46,6 +46,8 @@ class Dialogo : public QDialog {
     // What a text box does when it loses the focus (the typed value is
     // read and applied).
     void AlPerderFoco(QLineEdit* texto, std::function<void()> manejador);
+    // What a text box does when it gets the focus.
+    void AlRecibirFoco(QLineEdit* texto, std::function<void()> manejador);
     // Runs the lost-focus step of the text box that has the focus, so that
     // a value typed just before a button press is applied first.
     void ConfirmaCampo();
@@ -55,7 +57,7 @@ class Dialogo : public QDialog {
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
-    QHash<QObject*, std::function<void()>> alPerderFoco_;
+    QHash<QObject*, std::function<void()>> alPerderFoco_, alRecibirFoco_;
 };
 
 // A spin of the stored layouts: the drawn control and its value's text box

@@ -1,4 +1,5 @@
 #include "dialogs/animar.h"
+#include "dialogs/locali.h"
 #include "model/enlaces.h"
 #include "model/estado.h"
 #include "model/inicio.h"
@@ -34,6 +35,14 @@ bool HayPantalla() {
 }
 
 std::unique_ptr<Cielo> ventana;
+std::unique_ptr<Locali> locali;
+
+// The location dialog is made at its first use, when the start-up has set
+// the controls' tables and loaded the place list, and lives for the run.
+Locali& DialogoDeLocalidad() {
+    if (!locali) locali = std::make_unique<Locali>();
+    return *locali;
+}
 bool punteroEspera = false;
 
 void InstalaVentanas() {
@@ -57,6 +66,8 @@ void InstalaVentanas() {
         if (const QScreen* pantalla = QGuiApplication::primaryScreen())
             ventana->setGeometry(pantalla->geometry());
         ventana->AbreDialogo[44] = AbreAnimar;
+        ventana->AbreDialogo[3] = [] { AbreCentrado(DialogoDeLocalidad()); };
+        ventana->ActualizaLocali = [] { DialogoDeLocalidad().ActualizaTextosLocali(); };
         ventana->showFullScreen();
         ventana->Form_Load();
         ventana->repaint();
