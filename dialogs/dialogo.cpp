@@ -4,7 +4,11 @@
 #include "ui/controles.h"
 #include "ui/kit.h"
 
+#include "model/estado.h"
+#include "platform/formato.h"
+
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QScreen>
 
@@ -95,6 +99,24 @@ void AbreCentrado(QDialog& dialogo) {
                  zona.y() + (zona.height() - dialogo.height()) / 2);
     dialogo.setModal(true);
     dialogo.exec();
+}
+
+bool LeeTextoMedios(const QString& tecleado, int16_t k, double& valor, QString& texto) {
+    static const QRegularExpression numero(QStringLiteral("^\\s*[-+]?\\s*[0-9,.]*[0-9]"));
+    if (!numero.match(tecleado).hasMatch()) return false;
+    QString t = tecleado.toUpper();
+    const int punto = static_cast<int>(t.indexOf(QLatin1Char('.')));
+    if (punto >= 0) t[punto] = QLatin1Char(',');
+    const RegSpin& s = TablaSpin[k];
+    double n = LeeNumero(t, QLatin1Char(','));
+    if (n > s.Maximo) n = s.Maximo;
+    if (n < s.Minimo) n = s.Minimo;
+    t = FormateaNumero(n, s.Formato);
+    if (!t.endsWith(QLatin1Char('0')) && !t.endsWith(QLatin1Char('5')))
+        t[t.size() - 1] = QLatin1Char('0');
+    valor = LeeNumero(t, QLatin1Char(','));
+    texto = FormateaNumero(valor, s.Formato);
+    return true;
 }
 
 ControlSpin CreaSpin(QWidget* padre, const QRect& lugar, const QRect& lugarTexto, int maxLongitud) {

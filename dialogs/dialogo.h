@@ -60,6 +60,13 @@ class Dialogo : public QDialog {
     QHash<QObject*, std::function<void()>> alPerderFoco_, alRecibirFoco_;
 };
 
+// The typed text of a spin on a half-unit grid (the time zones, the zoom):
+// a point reads as the decimal comma, the number is held to the spin's
+// limits and cut to the half unit below. False, with nothing changed, when
+// the text does not begin with a number; otherwise the value and its text
+// in the spin's mask.
+bool LeeTextoMedios(const QString& tecleado, int16_t k, double& valor, QString& texto);
+
 // A spin of the stored layouts: the drawn control and its value's text box
 // (centred, at most maxLongitud characters), both in pixels.
 struct ControlSpin {

@@ -15,7 +15,6 @@
 #include "ui/spin.h"
 
 #include <QFrame>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace nimbora {
@@ -43,11 +42,6 @@ CajaImagen* Dial(QWidget* padre) {
 // The whole degrees of the number that begins the text (none: 0).
 double GradosDe(const QString& t) {
     return std::trunc(LeeNumero(t));
-}
-
-bool EmpiezaPorNumero(const QString& t) {
-    static const QRegularExpression numero(QStringLiteral("^\\s*[-+]?\\s*[0-9,.]*[0-9]"));
-    return numero.match(t).hasMatch();
 }
 
 double Valor(int16_t k) {
@@ -378,20 +372,13 @@ void Locali::Tex_Spin_LostFocus(int16_t k) {
         AplicaSpin(29, v);
     } else if (k == 27 || k == 30) {
         // A text with no number keeps the current value.
-        if (!EmpiezaPorNumero(t)) {
+        double v = 0;
+        QString texto;
+        if (!LeeTextoMedios(t, k, v, texto)) {
             caja.setText(FormateaNumero(Valor(k), s.Formato));
             return;
         }
-        const int punto = static_cast<int>(t.indexOf(QLatin1Char('.')));
-        if (punto >= 0) t[punto] = QLatin1Char(',');
-        double n = LeeNumero(t, QLatin1Char(','));
-        if (n > s.Maximo) n = s.Maximo;
-        if (n < s.Minimo) n = s.Minimo;
-        t = FormateaNumero(n, s.Formato);
-        if (!t.endsWith(QLatin1Char('0')) && !t.endsWith(QLatin1Char('5')))
-            t[t.size() - 1] = QLatin1Char('0');
-        caja.setText(t);
-        double v = LeeNumero(t, QLatin1Char(','));
+        caja.setText(texto);
         AplicaSpin(k, v);
     }
 }
