@@ -8,8 +8,8 @@
 #include "platform/formato.h"
 
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace nimbora {

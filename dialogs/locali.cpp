@@ -1,5 +1,7 @@
 #include "dialogs/locali.h"
 
+#include "dialogs/hora.h"
+
 #include "model/angulos.h"
 #include "model/efemerides.h"
 #include "model/enlaces.h"
@@ -294,6 +296,8 @@ void Locali::ActualizaTextosLocali() {
     Spin[25].Tex->setText(FormateaLongitud(LongitudObs));
     Spin[26].Tex->setText(FormateaLatitud(LatitudObs));
     Spin[27].Tex->setText(FormateaNumero(ZonaHoraria, TablaSpin[27].Formato));
+    if (Hora* h = DialogoHora())
+        h->Spin31.Tex->setText(FormateaNumero(ZonaHoraria, TablaSpin[31].Formato));
     Spin[28].Tex->setText(FormateaDireccion(Direccion));
     Spin[29].Tex->setText(FormateaElevacion(Elevacion));
     Spin[30].Tex->setText(FormateaNumero(Zoom, TablaSpin[30].Formato));

@@ -1,4 +1,5 @@
 #include "dialogs/animar.h"
+#include "dialogs/hora.h"
 #include "dialogs/locali.h"
 #include "model/enlaces.h"
 #include "model/estado.h"
@@ -36,12 +37,20 @@ bool HayPantalla() {
 
 std::unique_ptr<Cielo> ventana;
 std::unique_ptr<Locali> locali;
+std::unique_ptr<Hora> hora;
 
 // The location dialog is made at its first use, when the start-up has set
 // the controls' tables and loaded the place list, and lives for the run.
 Locali& DialogoDeLocalidad() {
     if (!locali) locali = std::make_unique<Locali>();
     return *locali;
+}
+
+// The date dialog likewise; until it exists the clock has no fields to
+// refresh.
+Hora& DialogoDeHora() {
+    if (!hora) hora = std::make_unique<Hora>();
+    return *hora;
 }
 bool punteroEspera = false;
 
@@ -68,6 +77,7 @@ void InstalaVentanas() {
         ventana->AbreDialogo[44] = AbreAnimar;
         ventana->AbreDialogo[3] = [] { AbreCentrado(DialogoDeLocalidad()); };
         ventana->ActualizaLocali = [] { DialogoDeLocalidad().ActualizaTextosLocali(); };
+        ventana->AbreDialogo[4] = [] { AbreCentrado(DialogoDeHora()); };
         ventana->showFullScreen();
         ventana->Form_Load();
         ventana->repaint();
@@ -83,6 +93,9 @@ void InstalaVentanas() {
     };
     e.TerminaPrograma = [] { std::exit(0); };
     e.AplicaConfiguracion = AplicaConfiguracion;
+    e.RefrescaHora = [] {
+        if (hora) hora->MuestraCampos();
+    };
 }
 
 } // namespace
