@@ -372,4 +372,11 @@ void Hora::reject() {
     Pic_BotSalir_MouseDown();
 }
 
+void Hora::showEvent(QShowEvent* e) {
+    (TipoTiempo == 0 ? Opt_Siderea : Opt_Solar)->setChecked(true);
+    DibujaBuleano(*Pic_Buleano11, 11, HorarioVerano);
+    MuestraCampos();
+    Dialogo::showEvent(e);
+}
+
 } // namespace nimbora

@@ -275,3 +275,19 @@ TEST_F(Hora_, EnterEncadenaLosCampos) {
     QTest::keyClick(dialogo->Tex_Hora[2], Qt::Key_Return);
     EXPECT_TRUE(dialogo->Pic_BotSalir->hasFocus());
 }
+
+// What a configuration loaded while the dialog was hidden shows at the next
+// opening; the close box leaves as the exit does.
+TEST_F(Hora_, AlAbrirMuestraElEstado) {
+    dialogo->hide();
+    TipoTiempo = 0;
+    dialogo->show();
+    EXPECT_TRUE(dialogo->Opt_Siderea->isChecked());
+    dialogo->close();
+    EXPECT_FALSE(dialogo->isVisible());
+    TipoTiempo = 1;
+    dialogo->show();
+    EXPECT_TRUE(dialogo->Opt_Solar->isChecked());
+    QTest::mouseClick(dialogo->Opt_Siderea, Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(TipoTiempo, 0);
+}
