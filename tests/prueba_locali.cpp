@@ -294,3 +294,29 @@ TEST_F(Locali_, DesdeLaVentanaPrincipal) {
     EXPECT_EQ(dialogo->Spin[28].Tex->text(), FormateaDireccion(Direccion));
     EXPECT_GT(Direccion, 0);
 }
+
+// The zone spin held up two steps: the zone moves a whole hour, the date
+// fields follow, and the direction spin's wrap shows at the top.
+TEST_F(Locali_, FlechasDeLosSpins) {
+    ZonaHoraria = 1;
+    int pases = 0;
+    kit.alBombear = [&](int) {
+        if (++pases >= 2) SpinPulsado = Falso;
+    };
+    CursorActual = 21;
+    dialogo->Pic_Spin_MouseDown(27, 5);
+    EXPECT_EQ(ZonaHoraria, 2.0f);
+    EXPECT_EQ(dialogo->Spin[27].Tex->text(), FormateaNumero(2, TablaSpin[27].Formato));
+
+    Direccion = 358 * GRADO;
+    pases = 0;
+    CursorActual = 21;
+    dialogo->Pic_Spin_MouseDown(28, 5);
+    EXPECT_NEAR(Direccion, 0, 1e-6);
+    EXPECT_EQ(dialogo->Spin[28].Tex->text(), FormateaDireccion(0));
+
+    // Pressed away from the arrows, nothing happens.
+    CursorActual = 0;
+    dialogo->Pic_Spin_MouseDown(30, 5);
+    EXPECT_EQ(Zoom, 2.0f);
+}
