@@ -5,8 +5,12 @@
 #include "ui/kit.h"
 
 #include <QFrame>
+#include "model/estado.h"
+#include "platform/formato.h"
+
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace nimbora {
@@ -50,6 +54,33 @@ void Dialogo::Pic_BotSalir_MouseDown() {
     accept();
 }
 
+void Dialogo::AlPerderFoco(QLineEdit* texto, std::function<void()> manejador) {
+    alPerderFoco_.insert(texto, std::move(manejador));
+    texto->installEventFilter(this);
+}
+
+void Dialogo::AlRecibirFoco(QLineEdit* texto, std::function<void()> manejador) {
+    alRecibirFoco_.insert(texto, std::move(manejador));
+    texto->installEventFilter(this);
+}
+
+void Dialogo::ConfirmaCampo() {
+    QWidget* foco = focusWidget();
+    const auto it = alPerderFoco_.constFind(foco);
+    if (it != alPerderFoco_.constEnd()) it.value()();
+}
+
+bool Dialogo::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusOut) {
+        const auto it = alPerderFoco_.constFind(objeto);
+        if (it != alPerderFoco_.constEnd()) it.value()();
+    } else if (evento->type() == QEvent::FocusIn) {
+        const auto it = alRecibirFoco_.constFind(objeto);
+        if (it != alRecibirFoco_.constEnd()) it.value()();
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
 void Dialogo::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (Pic_BotSalir) Pic_BotSalir->setFocus();
@@ -64,6 +95,36 @@ void AbreCentrado(QDialog& dialogo) {
                  zona.y() + (zona.height() - dialogo.height()) / 2);
     dialogo.setModal(true);
     dialogo.exec();
+}
+
+bool LeeTextoMedios(const QString& tecleado, int16_t k, double& valor, QString& texto) {
+    static const QRegularExpression numero(QStringLiteral("^\\s*[-+]?\\s*[0-9,.]*[0-9]"));
+    if (!numero.match(tecleado).hasMatch()) return false;
+    QString t = tecleado.toUpper();
+    const int punto = static_cast<int>(t.indexOf(QLatin1Char('.')));
+    if (punto >= 0) t[punto] = QLatin1Char(',');
+    const RegSpin& s = TablaSpin[k];
+    double n = LeeNumero(t, QLatin1Char(','));
+    if (n > s.Maximo) n = s.Maximo;
+    if (n < s.Minimo) n = s.Minimo;
+    t = FormateaNumero(n, s.Formato);
+    if (!t.endsWith(QLatin1Char('0')) && !t.endsWith(QLatin1Char('5')))
+        t[t.size() - 1] = QLatin1Char('0');
+    valor = LeeNumero(t, QLatin1Char(','));
+    texto = FormateaNumero(valor, s.Formato);
+    return true;
+}
+
+ControlSpin CreaSpin(QWidget* padre, const QRect& lugar, const QRect& lugarTexto, int maxLongitud) {
+    ControlSpin s;
+    s.Pic = CreaControl(padre, lugar.x(), lugar.y(), lugar.width(), lugar.height());
+    s.Tex = new QLineEdit(s.Pic);
+    s.Tex->setGeometry(lugarTexto);
+    s.Tex->setAlignment(Qt::AlignCenter);
+    s.Tex->setMaxLength(maxLongitud);
+    s.Tex->setTextMargins(0, 0, 0, 0);
+    s.Tex->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px; }"));
+    return s;
 }
 
 QLabel* CreaEtiqueta(QWidget* padre, const QString& texto, const QRect& lugar, int32_t color,

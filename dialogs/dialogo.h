@@ -7,8 +7,11 @@
 #include "platform/caja_imagen.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QLineEdit>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -41,9 +44,37 @@ class Dialogo : public QDialog {
     // The exit button's press: each dialog does its own closing steps.
     virtual void Pic_BotSalir_MouseDown();
 
+    // What a text box does when it loses the focus (the typed value is
+    // read and applied).
+    void AlPerderFoco(QLineEdit* texto, std::function<void()> manejador);
+    // What a text box does when it gets the focus.
+    void AlRecibirFoco(QLineEdit* texto, std::function<void()> manejador);
+    // Runs the lost-focus step of the text box that has the focus, so that
+    // a value typed just before a button press is applied first.
+    void ConfirmaCampo();
+
   protected:
     void showEvent(QShowEvent*) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    QHash<QObject*, std::function<void()>> alPerderFoco_, alRecibirFoco_;
 };
+
+// The typed text of a spin on a half-unit grid (the time zones, the zoom):
+// a point reads as the decimal comma, the number is held to the spin's
+// limits and cut to the half unit below. False, with nothing changed, when
+// the text does not begin with a number; otherwise the value and its text
+// in the spin's mask.
+bool LeeTextoMedios(const QString& tecleado, int16_t k, double& valor, QString& texto);
+
+// A spin of the stored layouts: the drawn control and its value's text box
+// (centred, at most maxLongitud characters), both in pixels.
+struct ControlSpin {
+    CajaImagen* Pic = nullptr;
+    QLineEdit* Tex = nullptr;
+};
+ControlSpin CreaSpin(QWidget* padre, const QRect& lugar, const QRect& lugarTexto, int maxLongitud);
 
 // Moves the dialog so that it is centred over the main window and shows it
 // modally; returns when it has been hidden or closed.

@@ -1,18 +1,47 @@
 #include "dialogs/dialogos.h"
 
+#include "dialogs/animar.h"
 #include "dialogs/buscar.h"
 #include "dialogs/cargaguar.h"
 #include "dialogs/dialogo.h"
+#include "dialogs/hora.h"
 #include "dialogs/impresor.h"
+#include "dialogs/locali.h"
 #include "dialogs/objetos.h"
 #include "dialogs/personal.h"
 #include "model/enlaces.h"
 #include "ui/cielo.h"
 
+#include <QPointer>
+
 namespace nimbora {
+
+namespace {
+
+QPointer<Locali> locali;
+QPointer<Hora> hora;
+
+// The location and date dialogs are made at their first use, once start-up
+// has built the controls' tables and loaded the place list, and live for
+// the run as children of the main window.
+Locali& DialogoDeLocalidad() {
+    if (!locali) locali = new Locali();
+    return *locali;
+}
+
+Hora& DialogoDeHora() {
+    if (!hora) hora = new Hora();
+    return *hora;
+}
+
+} // namespace
 
 void InstalaDialogos() {
     Enlaces& e = EnlacesActuales();
+    // Until the date dialog exists the clock has no fields to refresh.
+    e.RefrescaHora = [] {
+        if (hora) hora->MuestraCampos();
+    };
     e.MuestraVentanaPrincipal = [muestra = e.MuestraVentanaPrincipal] {
         muestra();
         Cielo* v = VentanaPrincipal();
@@ -32,6 +61,10 @@ void InstalaDialogos() {
         v->AbreDialogo[5] = [objetos] { AbreCentrado(*objetos); };
         v->AbreDialogo[6] = [buscar] { AbreCentrado(*buscar); };
         v->AbreDialogo[7] = AbreImpresor;
+        v->AbreDialogo[3] = [] { AbreCentrado(DialogoDeLocalidad()); };
+        v->AbreDialogo[4] = [] { AbreCentrado(DialogoDeHora()); };
+        v->AbreDialogo[44] = AbreAnimar;
+        v->ActualizaLocali = [] { DialogoDeLocalidad().ActualizaTextosLocali(); };
     };
 }
 

@@ -336,6 +336,10 @@ void Cielo::ActualizaPaso() {
     DibujaPulsador(*Pic_Pulsador44, 44, false, false);
 }
 
+void Cielo::ActualizaTextosLocali() {
+    if (ActualizaLocali) ActualizaLocali();
+}
+
 void Cielo::SubBajDibuja(int16_t k, int16_t estado) {
     CajaImagen& c = *Pic_SubBaj[static_cast<size_t>(k)];
     c.move(3, 5 + 35 * (k - 1));
@@ -386,14 +390,17 @@ void Cielo::SubBajHaPulsado(int16_t k, int16_t x) {
             if (Direccion < 0) Direccion = 0;
             CalculaAzimutVista();
             MuestraInformacion();
+            ActualizaTextosLocali();
             break;
         case 2:
             Elevacion = std::clamp(Elevacion + signo * paso, 0.0, PI_MEDIOS);
             MuestraInformacion();
+            ActualizaTextosLocali();
             break;
         case 3:
             Zoom = std::clamp(static_cast<float>(Zoom + signo * 0.5), 1.0f, 15.0f);
             MuestraInformacion();
+            ActualizaTextosLocali();
             break;
         case 4:
             AvanzaPaso();

@@ -64,12 +64,15 @@ class Cielo : public QWidget, public VentanaCarta {
     // (index 44), once each dialog exists; a button whose dialog is missing
     // does nothing.
     std::array<std::function<void()>, 45> AbreDialogo{};
+    // The location dialog's refresh of its texts and dials, once it exists.
+    std::function<void()> ActualizaLocali;
 
     // VentanaCarta.
     void MuestraInformacion() override;
     void MuestraRestaurar(bool visible) override;
     void MuestraPaneles() override;
     void ActualizaPaso() override;
+    void ActualizaTextosLocali() override;
 
     void Form_Load();
     void DibujaBotonera();

@@ -20,7 +20,16 @@ int16_t Redondea16(double v) {
     return static_cast<int16_t>(std::nearbyint(v));
 }
 
+void Llama(const std::function<void()>& f) {
+    if (f) f();
+}
+
 } // namespace
+
+RefrescosSpin& Refrescos() {
+    static RefrescosSpin r;
+    return r;
+}
 
 QString FormateaSpin(int16_t k, float& v) {
     switch (k) {
@@ -51,10 +60,12 @@ QString FormateaSpin(int16_t k, float& v) {
             g = 359;
         v = static_cast<float>(g * GRADO);
         Direccion = v;
+        Llama(Refrescos().DibujaDireccion);
         return FormateaDireccion(Direccion);
     }
     case 29:
         Elevacion = v;
+        Llama(Refrescos().DibujaElevacion);
         return FormateaElevacion(Elevacion);
     case 32:
     case 33:
@@ -73,9 +84,11 @@ void AplicaSpin(int16_t k, double& v) {
         break;
     case 25:
         LongitudObs = v;
+        Llama(Refrescos().RayasMapa);
         break;
     case 26:
         LatitudObs = v;
+        Llama(Refrescos().RayasMapa);
         break;
     case 27:
     case 31:
@@ -84,13 +97,18 @@ void AplicaSpin(int16_t k, double& v) {
         break;
     case 28:
         Direccion = v;
+        Llama(Refrescos().DibujaDireccion);
         CalculaAzimutVista();
         break;
     case 29:
         Elevacion = v;
+        Llama(Refrescos().DibujaElevacion);
         break;
     case 30:
         Zoom = static_cast<float>(v);
+        Llama(Refrescos().DibujaZoom);
+        Llama(Refrescos().DibujaElevacion);
+        Llama(Refrescos().DibujaDireccion);
         break;
     case 32:
         MagnitudEstrellas = Redondea16(v);
