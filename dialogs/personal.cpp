@@ -6,7 +6,9 @@
 #include "render/capas.h"
 #include "ui/cielo.h"
 #include "ui/controles.h"
+#include "ui/editores.h"
 #include "ui/kit.h"
+#include "ui/spin.h"
 
 namespace nimbora {
 
@@ -102,8 +104,14 @@ Personal::Personal() : Dialogo(8955, 3885) {
     Tex_Spin24 = new QLineEdit(QStringLiteral("30º 00'"), Pic_Spin24);
     Tex_Spin24->setAlignment(Qt::AlignCenter);
     Tex_Spin24->setFixedHeight(19);
-    // The angle is set with the arrows; the text shows it.
-    Tex_Spin24->setReadOnly(true);
+    // Typed in overwrite mode, degrees and minutes; the arrows' loop
+    // writes the text itself.
+    QObject::connect(Tex_Spin24, &QLineEdit::textChanged, this, [this] {
+        if (SpinPulsado || EditandoTexto) return;
+        EditaTextoAngulo(*Tex_Spin24, 24, static_cast<float>(DiametroTelescopio));
+        double v = DiametroTelescopio;
+        AplicaSpin(24, v);
+    });
     Pic_Spin24->AlPulsar = [this](int16_t, int16_t, float, float y) { Pic_Spin_MouseDown(y); };
     Pic_Spin24->AlMover = [this](int16_t, int16_t, float x, float y) {
         CompruebaCursorSpin(*Pic_Spin24, static_cast<int>(x), static_cast<int>(y));

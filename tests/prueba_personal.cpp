@@ -179,6 +179,24 @@ TEST_F(Personal_, LasFlechasDelDiametro) {
     EXPECT_NE(d.Tex_Spin24->text(), antes);
 }
 
+TEST_F(Personal_, ElDiametroSeEscribeSobreElTexto) {
+    Telescopio = Verdadero;
+    DiametroTelescopio = 3 * GRADO;
+    Personal d;
+    ASSERT_FALSE(d.Tex_Spin24->isReadOnly());
+    ASSERT_EQ(d.Tex_Spin24->text().left(3), QStringLiteral(" 3\u00B0"));
+    // A 1 typed over the degrees' blank: 13 degrees, applied at once.
+    d.Tex_Spin24->setCursorPosition(0);
+    QTest::keyClick(d.Tex_Spin24, Qt::Key_1);
+    EXPECT_EQ(d.Tex_Spin24->text().left(3), QStringLiteral("13\u00B0"));
+    EXPECT_NEAR(DiametroTelescopio, 13 * GRADO, 1e-6);
+    EXPECT_NEAR(RadioTelescopio, DiametroTelescopio / 2, 1e-12);
+    // A letter is refused: the text and the angle stay.
+    d.Tex_Spin24->setCursorPosition(4);
+    QTest::keyClick(d.Tex_Spin24, Qt::Key_X);
+    EXPECT_NEAR(DiametroTelescopio, 13 * GRADO, 1e-6);
+}
+
 TEST_F(Personal_, ElBotonDosAbreElDialogoYSuAyuda) {
     ventana->AbreDialogo[2] = AbrePersonal;
     bool visto = false;
