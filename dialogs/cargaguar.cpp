@@ -247,18 +247,13 @@ void CargaGuar::MuestraDatos() {
             for (const auto& r : reglas)
                 s.Linea(r[0], r[1], r[2], r[3], 0x808080);
             // The preview's date texts leave the clock's own texts alone.
-            const QString fecha = TextoFecha, hora = TextoHora;
-            const int16_t ano = FecAno, mes = FecMes, dia = FecDia, h = FecHora, m = FecMinuto;
-            FormateaFechaHora(d.FechaJuliana);
-            const QString instante =
-                QStringLiteral("T.U. =  ") + TextoFecha + QStringLiteral("  -  ") + TextoHora;
-            TextoFecha = fecha;
-            TextoHora = hora;
-            FecAno = ano;
-            FecMes = mes;
-            FecDia = dia;
-            FecHora = h;
-            FecMinuto = m;
+            QString instante;
+            {
+                const ConservaFecha guarda;
+                FormateaFechaHora(d.FechaJuliana);
+                instante =
+                    QStringLiteral("T.U. =  ") + TextoFecha + QStringLiteral("  -  ") + TextoHora;
+            }
             const QString textos[7] = {
                 FilasLocalidad.value(d.Lugar),
                 instante,

@@ -4,9 +4,9 @@
 #include "ui/controles.h"
 #include "ui/kit.h"
 
-#include <QFrame>
 #include "model/estado.h"
 #include "platform/formato.h"
+#include <QFrame>
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -161,6 +161,20 @@ QFrame* CreaMarco(QWidget* padre, const QRect& lugar) {
     marco->setGeometry(lugar);
     marco->setFrameStyle(QFrame::Box | QFrame::Sunken);
     return marco;
+}
+
+ConservaFecha::ConservaFecha()
+    : ano_(FecAno), mes_(FecMes), dia_(FecDia), hora_(FecHora), minuto_(FecMinuto),
+      fecha_(TextoFecha), textoHora_(TextoHora) {}
+
+ConservaFecha::~ConservaFecha() {
+    FecAno = ano_;
+    FecMes = mes_;
+    FecDia = dia_;
+    FecHora = hora_;
+    FecMinuto = minuto_;
+    TextoFecha = fecha_;
+    TextoHora = textoHora_;
 }
 
 } // namespace nimbora

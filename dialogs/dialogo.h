@@ -95,4 +95,18 @@ void TituloDeMarco(QWidget* padre, const QString& texto, const QRect& lugar, boo
 // A frame of the stored layouts: an engraved box at its place in pixels.
 QFrame* CreaMarco(QWidget* padre, const QRect& lugar);
 
+// Keeps the calendar fields and the date and time texts of the state while
+// a dialog formats another instant (a strip, a preview), and puts them
+// back when it goes.
+struct ConservaFecha {
+    ConservaFecha();
+    ~ConservaFecha();
+    ConservaFecha(const ConservaFecha&) = delete;
+    ConservaFecha& operator=(const ConservaFecha&) = delete;
+
+  private:
+    int16_t ano_, mes_, dia_, hora_, minuto_;
+    QString fecha_, textoHora_;
+};
+
 } // namespace nimbora

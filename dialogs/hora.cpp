@@ -23,13 +23,6 @@ namespace {
 
 Hora* dialogo = nullptr;
 
-QFrame* Marco(QWidget* padre, const QRect& lugar) {
-    auto* m = new QFrame(padre);
-    m->setGeometry(lugar);
-    m->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    return m;
-}
-
 QLineEdit* Campo(QWidget* padre, const QRect& lugar, int largo, bool borde) {
     auto* t = new QLineEdit(padre);
     t->setGeometry(lugar);
@@ -70,8 +63,8 @@ Hora* DialogoHora() {
 
 Hora::Hora() : Dialogo(8565, 5655) {
     dialogo = this;
-    QWidget* grupos[3] = {nullptr, Marco(this, Twips(120, 120, 4080, 2115)),
-                          Marco(this, Twips(4350, 120, 4080, 2115))};
+    QWidget* grupos[3] = {nullptr, CreaMarco(this, Twips(120, 120, 4080, 2115)),
+                          CreaMarco(this, Twips(4350, 120, 4080, 2115))};
     // The titles are wider in DejaVu Sans than in the stored layout: each
     // keeps its centre.
     TituloDeMarco(grupos[1], QStringLiteral("Tiempo Universal"),
@@ -140,7 +133,7 @@ Hora::Hora() : Dialogo(8565, 5655) {
     Pic_Buleano11->Superficie().PonColorFondo(0x00FF00);
     Pic_Buleano11->AlPulsar = [this](int16_t, int16_t, float, float) { Pic_Buleano_MouseDown(); };
 
-    QWidget* pasos = Marco(this, Twips(120, 2400, 4080, 2130));
+    QWidget* pasos = CreaMarco(this, Twips(120, 2400, 4080, 2130));
     TituloDeMarco(pasos, QStringLiteral("Incrementos de tiempo"),
                   Twips(1110, 0, 1770, 225).adjusted(-20, 0, 20, 0));
     static constexpr int IZQUIERDAS[7] = {180, 735, 1290, 1845, 2400, 2955, 3495};

@@ -22,22 +22,6 @@ namespace {
 
 constexpr int32_t GRIS = 0x808080;
 
-// The strip's times change the date fields of the state: they are put back
-// afterwards.
-struct GuardaFecha {
-    int16_t ano = FecAno, mes = FecMes, dia = FecDia, hora = FecHora, minuto = FecMinuto;
-    QString fecha = TextoFecha, textoHora = TextoHora;
-    ~GuardaFecha() {
-        FecAno = ano;
-        FecMes = mes;
-        FecDia = dia;
-        FecHora = hora;
-        FecMinuto = minuto;
-        TextoFecha = fecha;
-        TextoHora = textoHora;
-    }
-};
-
 // Date and time of an instant as the strip prints them; in the AM/PM form
 // the suffix prints as its first letter.
 QString FechaHoraFranja(double jd) {
@@ -94,7 +78,7 @@ double ValorTecleado(int16_t k, const QString& texto) {
 }
 
 std::array<TextoFranja, 9> TextosFranja() {
-    const GuardaFecha guarda;
+    const ConservaFecha guarda;
     const double local = FechaJuliana + ZonaHoraria / 24.0 + (HorarioVerano ? 1.0 / 24 : 0.0);
     return {{
         {3, 2, TextoLugarActual()},

@@ -25,13 +25,6 @@ namespace {
 
 Locali* dialogo = nullptr;
 
-QFrame* Marco(QWidget* padre, const QRect& lugar) {
-    auto* m = new QFrame(padre);
-    m->setGeometry(lugar);
-    m->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    return m;
-}
-
 CajaImagen* Dial(QWidget* padre) {
     CajaImagen* d = CreaControl(padre, Px(470), Px(975), 104, 104);
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -71,7 +64,7 @@ Locali* DialogoLocali() {
 
 Locali::Locali() : Dialogo(8910, 7335) {
     dialogo = this;
-    QWidget* arriba = Marco(this, Twips(105, 75, 8670, 2790));
+    QWidget* arriba = CreaMarco(this, Twips(105, 75, 8670, 2790));
     TituloDeMarco(arriba, QStringLiteral("   Localidad "), Twips(3825, 15, 1005, 195));
 
     Cbo_Localidad = new QComboBox(arriba);
@@ -86,11 +79,11 @@ Locali::Locali() : Dialogo(8910, 7335) {
     connect(Cbo_Localidad, &QComboBox::activated, this,
             [this](int fila) { Cbo_LocalidadClick(fila); });
 
-    QWidget* abajo = Marco(this, Twips(105, 2985, 8670, 3225));
+    QWidget* abajo = CreaMarco(this, Twips(105, 2985, 8670, 3225));
     TituloDeMarco(abajo, QStringLiteral("   Orientación    "), Twips(3780, 15, 1095, 225));
-    QWidget* marcos[3] = {Marco(abajo, Twips(240, 225, 2510, 2775)),
-                          Marco(abajo, Twips(3075, 225, 2510, 2775)),
-                          Marco(abajo, Twips(5910, 225, 2510, 2775))};
+    QWidget* marcos[3] = {CreaMarco(abajo, Twips(240, 225, 2510, 2775)),
+                          CreaMarco(abajo, Twips(3075, 225, 2510, 2775)),
+                          CreaMarco(abajo, Twips(5910, 225, 2510, 2775))};
 
     const int largos[6] = {14, 13, 5, 7, 3, 4};
     for (int16_t k = 25; k <= 30; ++k) {

@@ -14,10 +14,9 @@ namespace nimbora {
 
 namespace {
 
+// To the nearest whole number, halves to even, held to 16 bits.
 int16_t Redondea16(double v) {
-    if (!(v > -32768)) return -32768;
-    if (v > 32767) return 32767;
-    return static_cast<int16_t>(std::nearbyint(v));
+    return static_cast<int16_t>(AEntero(std::nearbyint(v), -32768, 32767));
 }
 
 void Llama(const std::function<void()>& f) {
