@@ -205,13 +205,11 @@ Objetos::Objetos() : Dialogo(7605, 6315) {
                                 interruptor.height());
     Pic_Buleano12->AlPulsar = [this](int16_t, int16_t, float, float) { Pic_Buleano_MouseDown(12); };
 
-    RefrescoSpin(32) = [this] { CompruebaNiveles(); };
-    RefrescoSpin(33) = [this] { CompruebaNiveles(); };
+    Refrescos().CompruebaNiveles = [this] { CompruebaNiveles(); };
 }
 
 Objetos::~Objetos() {
-    RefrescoSpin(32) = nullptr;
-    RefrescoSpin(33) = nullptr;
+    Refrescos().CompruebaNiveles = nullptr;
     if (objetos == this) objetos = nullptr;
 }
 

@@ -112,10 +112,12 @@ void AplicaSpin(int16_t k, double& v) {
     case 32:
         MagnitudEstrellas = Redondea16(v);
         CambioOpciones = Verdadero;
+        Llama(Refrescos().CompruebaNiveles);
         break;
     case 33:
         NivelConstelaciones = Redondea16(v);
         CambioOpciones = Verdadero;
+        Llama(Refrescos().CompruebaNiveles);
         break;
     case 34:
         AnchoImpresion = Redondea16(v);
@@ -135,17 +137,6 @@ void AplicaSpin(int16_t k, double& v) {
     default:
         break;
     }
-    if (const std::function<void()>& r = RefrescoSpin(k)) r();
-}
-
-std::function<void()>& RefrescoSpin(int16_t k) {
-    static std::array<std::function<void()>, 41> refrescos;
-    static std::function<void()> ninguno;
-    if (k < 0 || static_cast<size_t>(k) >= refrescos.size()) {
-        ninguno = nullptr;
-        return ninguno;
-    }
-    return refrescos[static_cast<size_t>(k)];
 }
 
 } // namespace nimbora

@@ -16,14 +16,12 @@ QString FormateaSpin(int16_t k, float& valor);
 // never redraws the chart.
 void AplicaSpin(int16_t k, double& valor);
 
-// What the dialog that shows spin k refreshes once its value is applied
-// (empty while no dialog asks).
-std::function<void()>& RefrescoSpin(int16_t k);
 // What the spins refresh in the dialogs that show them; each dialog sets
 // its own when it is made, and an unset one is skipped.
 struct RefrescosSpin {
     std::function<void()> RayasMapa;
     std::function<void()> DibujaDireccion, DibujaElevacion, DibujaZoom;
+    std::function<void()> CompruebaNiveles; // the objects dialog's level groups
 };
 RefrescosSpin& Refrescos();
 
