@@ -7,7 +7,6 @@
 #include "platform/formato.h"
 #include "render/capas.h"
 
-#include <array>
 #include <cmath>
 
 namespace nimbora {
