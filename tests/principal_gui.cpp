@@ -1,11 +1,13 @@
-// Test entry for suites that draw text or make windows: a Qt application on
-// the offscreen platform comes first.
+// Test entry for suites that draw text or make windows: a Qt application
+// comes first, on the offscreen platform unless the suite's launcher chose
+// a real X server.
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
