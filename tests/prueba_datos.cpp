@@ -1,7 +1,9 @@
 // The catalogue files shipped in Datos/, read by the program's loader.
 
 #include "model/catalogos.h"
+#include "model/configuracion.h"
 #include "model/estado.h"
+#include "model/inicio.h"
 #include "model/vectores.h"
 #include "tests/ayuda.h"
 
@@ -177,6 +179,34 @@ TEST_F(Datos, ObjetosConocidos) {
     EXPECT_EQ(malaga.Nombre.mid(16, 3), QStringLiteral("ESP"));
     EXPECT_NEAR(malaga.Latitud, 36.72 * G, 0.01);
     EXPECT_NEAR(malaga.Longitud, 4.42 * G, 0.01);
+}
+
+// Each sample configuration names the place whose coordinates it stores:
+// the place row that the preview and the location panel show lies within
+// 0.1 degrees of the file's longitude and latitude.
+TEST_F(Datos, MuestrasNombranSuLugar) {
+    DirArchivo = QStringLiteral(NIMBORA_FUENTE "/Archivo/");
+    for (const QString& muestra : ConfiguracionesMuestra()) {
+        CargaConfiguracion(muestra);
+        ASSERT_EQ(ErrorArchivo, 0) << muestra.toStdString();
+        const RegLugar& lugar = Lugares[LugarActual];
+        const double longitud = std::remainder(LongitudObs - lugar.Longitud, DOS_PI);
+        EXPECT_LT(std::fabs(longitud), 0.1 * G)
+            << muestra.toStdString() << " " << lugar.Nombre.toStdString();
+        EXPECT_LT(std::fabs(LatitudObs - lugar.Latitud), 0.1 * G)
+            << muestra.toStdString() << " " << lugar.Nombre.toStdString();
+    }
+    EXPECT_TRUE(prueba::Mensajes.empty());
+}
+
+// The places beyond a polar circle, where the Sun does not set in summer.
+TEST_F(Datos, LugaresPolares) {
+    int polares = 0;
+    for (int i = 0; i < Cargados.Lugares; ++i)
+        polares += std::fabs(Lugares[i].Latitud) >= 66.5607 * G;
+    EXPECT_EQ(polares, 2);
+    EXPECT_EQ(Lugares[108].Nombre, QStringLiteral("Múrmansk        RUS "));
+    EXPECT_NEAR(Lugares[108].Latitud, 68.979 * G, 1e-4);
 }
 
 // Orion's figure joins Betelgeuse, the belt and Rigel.
