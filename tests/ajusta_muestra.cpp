@@ -132,6 +132,10 @@ int main(int argc, char** argv) {
         const double dia = std::floor(inicio + DesfaseLocal() - 0.5) + 0.5 - DesfaseLocal();
         separacion = Minimo(dia, dia + 1 - MINUTO, SeparacionLunaSol,
                             [] { return SolDelInstante().altura > 0; });
+        if (!std::isfinite(separacion)) {
+            std::fprintf(stderr, "%s: the Sun does not rise that day\n", qPrintable(nombre));
+            return 1;
+        }
         MiraAlSol();
     } else if (modo != QLatin1String("lugar")) {
         const double signo = modo == QLatin1String("mediodia") ? -1 : 1;
