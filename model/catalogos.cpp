@@ -323,7 +323,10 @@ void CargaCatalogos() {
     Cargados.CumulosGlobulares = LeeFichero("NMBDAT7.DAT", 28, CumulosGlobulares, 0, 75);
     for (int i = 0; i < Cargados.CumulosGlobulares; ++i)
         FilasCumGlobulares << FilaObjetoProfundo(CumulosGlobulares[i]);
-    Cargados.LimitesConstelacion = LeeFichero("NMBDATC.DAT", 14, LimitesConstelacion, 0, 864);
+    // The boundary table is sized to its file, whose points close every
+    // corner where boundaries meet.
+    Cargados.LimitesConstelacion = LeeFichero("NMBDATC.DAT", 14, LimitesConstelacion, 0,
+                                              static_cast<int>(LimitesConstelacion.size()));
     Cargados.Quasares = LeeFichero("NMBDAT8.DAT", 32, Quasares, 0, 29);
     for (int i = 0; i < Cargados.Quasares; ++i)
         FilasQuasares << FilaObjetoCompacto(Quasares[i]);

@@ -32,7 +32,7 @@ using TablaCumGlobulares = std::array<RegObjetoProfundo, 75>;
 using TablaQuasares = std::array<RegObjetoCompacto, 29>;
 using TablaPulsares = std::array<RegObjetoCompacto, 14>;
 using TablaAgujeros = std::array<RegObjetoCompacto, 3>;
-using TablaLimites = std::array<RegPuntoTrazo, 864>;
+using TablaLimites = std::array<RegPuntoTrazo, 1817>;
 
 // Fixed tables (built by InicializaValores).
 using TablaRejilla15 = std::array<RegPuntoRejilla, 326>;

@@ -1,3 +1,4 @@
+#include "model/configuracion.h"
 #include "model/efemerides.h"
 #include "model/estado.h"
 #include "model/luna.h"
@@ -9,6 +10,7 @@
 #include "render/capas.h"
 #include "render/carta.h"
 #include "render/simbolos.h"
+#include "render/situacion.h"
 #include "tests/ayuda.h"
 #include "tests/ayuda_carta.h"
 
@@ -959,4 +961,64 @@ TEST_F(CartaConDatos, CumulosCompactosYLimitesEnLaCarta) {
     EXPECT_EQ(lineas, segmentos);
     EXPECT_GT(visibles, segmentos / 3);
     EXPECT_LT(visibles, segmentos);
+}
+
+namespace {
+
+// Angle between the program's Moon and Sun at FechaJuliana.
+double LunaSol(double jd) {
+    FechaJuliana = jd;
+    CambiaFecha();
+    CalculaSol();
+    CalculaLuna();
+    const RegCuerpoSolar &s = CuerposSolares[SOL], &l = CuerposSolares[LUNA];
+    return std::acos(std::min(1.0, std::sin(s.Dec) * std::sin(l.Dec) +
+                                       std::cos(s.Dec) * std::cos(l.Dec) * std::cos(s.AR - l.AR)));
+}
+
+} // namespace
+
+// Each eclipse sample, loaded and drawn as the program does, shows its
+// eclipse: the Sun above the horizon with the Moon's dark disc over its
+// centre, at the instant of the day when the two come nearest.
+TEST_F(CartaConDatos, MuestrasDeEclipse) {
+    DirArchivo = QStringLiteral(NIMBORA_FUENTE "/Archivo/");
+    for (const char* nombre : {"Eclipse 1990.nb1", "Eclipse 1991.nb1", "Eclipse 2005.nb1"}) {
+        SuperficieImagen s(1024, 768);
+        PonSuperficieCielo(&s);
+        CargaConfiguracion(QString::fromUtf8(nombre));
+        ASSERT_EQ(ErrorArchivo, 0) << nombre;
+        AplicaConfiguracion();
+        const RegCuerpoSolar sol = CuerposSolares[SOL], luna = CuerposSolares[LUNA];
+        ASSERT_GE(sol.Prof, 0) << nombre;
+        double ar, dec;
+        float altura, azimut;
+        PasaPuntoACoordenadas(sol.Xp, sol.Yp, ar, dec, altura, azimut);
+        EXPECT_GT(altura, 0) << nombre;
+        // Pixels of the chart: the Sun's centre is dark, the Moon's disc
+        // (black, with its grey rim) drawn over the Sun's yellow one.
+        const double porUnidad = 1024 / std::fabs(s.EscalaAncho());
+        auto columna = [&](float x) { return (x - s.EscalaIzquierda()) * 1024 / s.EscalaAncho(); };
+        auto fila = [&](float y) { return (y - s.EscalaArriba()) * 768 / s.EscalaAlto(); };
+        const int c = static_cast<int>(columna(sol.Xp)), f = static_cast<int>(fila(sol.Yp));
+        ASSERT_TRUE(c > 0 && c < 1023 && f > 0 && f < 767) << nombre;
+        EXPECT_EQ(s.Imagen().pixel(c, f) & 0xFFFFFF, 0u) << nombre;
+        const QRgb amarillo = ARgb(static_cast<int32_t>(std::lround(ColorAstro[SOL])));
+        const double radioSol = DiametroAstro[SOL] * porUnidad;
+        int sol_visible = 0;
+        for (int dc = -50; dc <= 50; ++dc)
+            for (int df = -50; df <= 50; ++df)
+                sol_visible +=
+                    std::hypot(dc, df) < radioSol &&
+                    (s.Imagen().pixel(c + dc, f + df) | 0xFF000000) == (amarillo | 0xFF000000);
+        EXPECT_GT(sol_visible, 0) << nombre;
+        EXPECT_LT(sol_visible, 0.5 * M_PI * radioSol * radioSol) << nombre;
+        const double entreCentros =
+            std::hypot(columna(luna.Xp) - columna(sol.Xp), fila(luna.Yp) - fila(sol.Yp));
+        EXPECT_LT(entreCentros, 0.4 * DiametroAstro[LUNA] * porUnidad) << nombre;
+        // Two minutes earlier or later the Moon is farther from the Sun.
+        const double jd = FechaJuliana, ahora = LunaSol(jd);
+        EXPECT_LT(ahora, LunaSol(jd - 2.0 / 1440)) << nombre;
+        EXPECT_LT(ahora, LunaSol(jd + 2.0 / 1440)) << nombre;
+    }
 }

@@ -1,14 +1,18 @@
 // The catalogue files shipped in Datos/, read by the program's loader.
 
 #include "model/catalogos.h"
+#include "model/configuracion.h"
 #include "model/estado.h"
+#include "model/inicio.h"
 #include "model/vectores.h"
 #include "tests/ayuda.h"
 
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -50,11 +54,11 @@ double Distancia(const RegEstrella& e, double ar, double dec) {
 
 TEST_F(Datos, TamanosYCuentas) {
     const std::pair<const char*, int> ficheros[] = {
-        {"NMBDATH.DAT", 178 * 28},   {"NMBDATF.DAT", 12 * 107}, {"NMBDATG.DAT", 109 * 66},
-        {"NMBDATE.DAT", 88 * 94},    {"NMBDATB.DAT", 873 * 14}, {"NMBDAT3.DAT", 1234 * 28},
-        {"NMBDAT4.DAT", 142 * 28},   {"NMBDAT5.DAT", 174 * 28}, {"NMBDAT2.DAT", 2583 * 44},
-        {"NMBDAT1.DAT", 26520 * 18}, {"NMBDATD.DAT", 900 * 12}, {"NMBDAT6.DAT", 296 * 28},
-        {"NMBDAT7.DAT", 75 * 28},    {"NMBDATC.DAT", 864 * 14}, {"NMBDAT8.DAT", 29 * 32},
+        {"NMBDATH.DAT", 178 * 28},   {"NMBDATF.DAT", 12 * 107},  {"NMBDATG.DAT", 109 * 66},
+        {"NMBDATE.DAT", 88 * 94},    {"NMBDATB.DAT", 873 * 14},  {"NMBDAT3.DAT", 1234 * 28},
+        {"NMBDAT4.DAT", 142 * 28},   {"NMBDAT5.DAT", 174 * 28},  {"NMBDAT2.DAT", 2583 * 44},
+        {"NMBDAT1.DAT", 26520 * 18}, {"NMBDATD.DAT", 900 * 12},  {"NMBDAT6.DAT", 296 * 28},
+        {"NMBDAT7.DAT", 75 * 28},    {"NMBDATC.DAT", 1817 * 14}, {"NMBDAT8.DAT", 29 * 32},
         {"NMBDAT9.DAT", 14 * 32}};
     for (const auto& [nombre, bytes] : ficheros)
         EXPECT_EQ(QFileInfo(prueba::CarpetaDatosFuente() + QLatin1String(nombre)).size(), bytes)
@@ -73,7 +77,8 @@ TEST_F(Datos, TamanosYCuentas) {
     EXPECT_EQ(Cargados.PuntosViaLactea, 900);
     EXPECT_EQ(Cargados.CumulosAbiertos, 296);
     EXPECT_EQ(Cargados.CumulosGlobulares, 75);
-    EXPECT_EQ(Cargados.LimitesConstelacion, 864);
+    EXPECT_EQ(Cargados.LimitesConstelacion, 1817);
+    EXPECT_EQ(LimitesConstelacion.size(), 1817u); // the table is sized to its file
     EXPECT_EQ(Cargados.Quasares, 29);
     EXPECT_EQ(Cargados.Pulsares, 14);
     EXPECT_EQ(Cargados.AgujerosNegros, 0); // no package ships black holes
@@ -176,6 +181,34 @@ TEST_F(Datos, ObjetosConocidos) {
     EXPECT_NEAR(malaga.Longitud, 4.42 * G, 0.01);
 }
 
+// Each sample configuration names the place whose coordinates it stores:
+// the place row that the preview and the location panel show lies within
+// 0.1 degrees of the file's longitude and latitude.
+TEST_F(Datos, MuestrasNombranSuLugar) {
+    DirArchivo = QStringLiteral(NIMBORA_FUENTE "/Archivo/");
+    for (const QString& muestra : ConfiguracionesMuestra()) {
+        CargaConfiguracion(muestra);
+        ASSERT_EQ(ErrorArchivo, 0) << muestra.toStdString();
+        const RegLugar& lugar = Lugares[LugarActual];
+        const double longitud = std::remainder(LongitudObs - lugar.Longitud, DOS_PI);
+        EXPECT_LT(std::fabs(longitud), 0.1 * G)
+            << muestra.toStdString() << " " << lugar.Nombre.toStdString();
+        EXPECT_LT(std::fabs(LatitudObs - lugar.Latitud), 0.1 * G)
+            << muestra.toStdString() << " " << lugar.Nombre.toStdString();
+    }
+    EXPECT_TRUE(prueba::Mensajes.empty());
+}
+
+// The places beyond a polar circle, where the Sun does not set in summer.
+TEST_F(Datos, LugaresPolares) {
+    int polares = 0;
+    for (int i = 0; i < Cargados.Lugares; ++i)
+        polares += std::fabs(Lugares[i].Latitud) >= 66.5607 * G;
+    EXPECT_EQ(polares, 2);
+    EXPECT_EQ(Lugares[108].Nombre, QStringLiteral("Múrmansk        RUS "));
+    EXPECT_NEAR(Lugares[108].Latitud, 68.979 * G, 1e-4);
+}
+
 // Orion's figure joins Betelgeuse, the belt and Rigel.
 TEST_F(Datos, FiguraDeOrion) {
     const double betelgeuse[2] = {88.793 * G, 7.407 * G}, rigel[2] = {78.634 * G, -8.202 * G},
@@ -234,34 +267,91 @@ int Buscado(const std::array<RegObjetoProfundo, N>& t, int n, const char* codigo
     return -1;
 }
 
+// The colour class of a star from its lines in the two catalogues that set
+// it: variable when its GCVS line (HIP, designation, type, maximum, flag,
+// minimum, ...) gives a range of 0.1 magnitude or more, the minimum less the
+// maximum or, with flag 1, the minimum column itself (an amplitude); multiple
+// when the WDS has a line for it.
+int ClaseDeLineas(const char* gcvs, const char* wds) {
+    const QStringList c = QString::fromUtf8(gcvs).split(QLatin1Char('\t'));
+    bool variable = false;
+    if (c.size() > 5 && !c[3].isEmpty() && !c[5].isEmpty()) {
+        const double rango =
+            c[4] == QLatin1String("1") ? c[5].toDouble() : c[5].toDouble() - c[3].toDouble();
+        variable = rango >= 0.1 - 1e-9;
+    }
+    return (variable ? 1 : 0) + (*wds ? 2 : 0);
+}
+
 } // namespace
 
-// A dot's colour is its star's type: what the source flags it, as the
-// legend reads the colours.
+// A dot's colour is its star's type, as the legend reads the colours:
+// well-known stars of each class, with their lines in Stellarium's GCVS
+// and WDS files.
 TEST_F(Datos, ColorEsElTipoDeLaEstrella) {
     struct Caso {
         const char* nombre;
         double ar, dec;
+        const char* gcvs;
+        const char* wds;
         int16_t clase;
     };
-    // stars.dat: Mira and delta Cep have a variability range, Mizar the
-    // multiple flag, Algol both; Vega and Betelgeuse neither.
-    const Caso casos[] = {{"Mira", 34.8366, -2.9776, 1},   {"delta Cep", 337.2929, 58.4152, 1},
-                          {"Mizar", 200.9814, 54.9254, 2}, {"Algol", 47.0422, 40.9556, 3},
-                          {"Vega", 279.2347, 38.7837, 0},  {"Betelgeuse", 88.7929, 7.4071, 0}};
+    const Caso casos[] = {
+        // Ordinary: in neither catalogue, or varying less than 0.1.
+        {"Arcturus", 213.9153, 19.1824, "", "", 0},
+        {"Alkaid", 206.8852, 49.3133, "", "", 0},
+        {"Achernar", 24.4285, -57.2368, "7588\tα Eri\tBE\t0.40\t0\t0.46\t\tHp\t\t1.263\t\tB3Ve", "",
+         0},
+        // Variable.
+        {"rho Cas", 358.5960, 57.4994, "117863\tρ Cas\tSRD\t4.1\t0\t6.2\t\tV\t\t820.\t\tF8pIa-0-M3",
+         "", 1},
+        {"Alphecca", 233.6720, 26.7147,
+         "76267\tα CrB\tEA/DM\t2.21\t0\t2.32\t0.25\tB\t23163.770\t17.359907\t03\tA0V+G5V", "", 1},
+        {"beta Gru", 340.6669, -46.8846, "112122\tβ Gru\tLC:\t2.0\t0\t2.3\t\tV\t\t\t\tM3-5II-III",
+         "", 1},
+        {"R CrB", 237.1434, 28.1567, "77442\tR CrB\tRCB\t5.71\t0\t14.8\t\tV\t\t\t\tC0,0(F8pep)", "",
+         1},
+        // Multiple.
+        {"Vega", 279.2347, 38.7837, "91262\tα Lyr\tDSCTC\t-0.02\t0\t0.07\t\tV\t\t0.19\t\tA0V",
+         "91262\t18369+3846\t2002\t71\t27.0", 2},
+        {"Rigel", 78.6345, -8.2016, "24436\tβ Ori\tACYG\t0.17\t0\t0.22\t\tHp\t\t\t\t",
+         "24436\t05145-0812\t2017\t202\t9.7", 2},
+        {"Mizar", 200.9814, 54.9254, "", "65378\t13239+5456\t1999\t359\t999.9", 2},
+        {"61 Cyg A", 316.7248, 38.7494, "104214\tV1803 Cyg\tBY\t5.19\t0\t5.27\t\tV\t\t\t\t",
+         "104214\t21069+3845\t2018\t267\t121.8", 2},
+        {"Hadar", 210.9559, -60.3730, "68702\tβ Cen\tBCEP\t0.61\t1\t0.04\t\tV\t\t0.300\t\tB1III",
+         "68702\t14038-6022\t2018\t328\t0.0", 2},
+        // Multiple and variable.
+        {"Betelgeuse", 88.7929, 7.4071,
+         "27989\tα Ori\tSRC\t0.0\t0\t1.3\t\tV\t\t2335.\t\tM1-M2Ia-Ibe",
+         "27989\t05552+0724\t2014\t47\t148.7", 3},
+        {"Antares", 247.3519, -26.4320, "80763\tα Sco\tLC\t0.88\t0\t1.16\t\tV\t\t\t\tM1.5Iab-Ib",
+         "80763\t16294-2626\t2019\t275\t2.8", 3},
+        {"Polaris", 37.9545, 89.2641,
+         "11767\tα UMi\tDCEPS\t1.86\t0\t2.13\t\tV\t31495.813\t3.9696\t50\tF7Ib-F8Ib",
+         "11767\t02318+8916\t2016\t103\t39.0", 3},
+        {"Mira", 34.8366, -2.9776,
+         "10826\tο Cet\tM\t2.0\t0\t10.1\t\tV\t44839.\t331.96\t38\tM5e-M9e",
+         "10826\t02193-0259\t2017\t68\t71.5", 3},
+        {"Algol", 47.0422, 40.9556,
+         "14576\tβ Per\tEA/SD\t2.12\t0\t3.39\t\tV\t45641.5135\t2.8673043\t14\tB8V",
+         "14576\t03082+4057\t2018\t147\t68.6", 3},
+        {"Spica", 201.2982, -11.1613,
+         "65474\tα Vir\tELL+BCEP\t0.95\t1\t0.10\t0.08\tV\t19530.49\t4.014604\t\tB1III-IV+B2V",
+         "65474\t13252-1110\t1975\t-1\t0.5", 3}};
     for (const Caso& c : casos) {
+        EXPECT_EQ(ClaseDeLineas(c.gcvs, c.wds), c.clase) << c.nombre;
         const int i = Estrella(c.ar, c.dec);
         ASSERT_GE(i, 0) << c.nombre;
         EXPECT_EQ(Estrellas[i].Color, c.clase) << c.nombre;
     }
-    // Every class is used, green (multiple and variable) too.
     int cuenta[4] = {};
     for (int i = 0; i < Cargados.Estrellas; ++i)
         ++cuenta[Estrellas[i].Color];
-    EXPECT_EQ(cuenta[0], 20683);
-    EXPECT_EQ(cuenta[1], 1475);
-    EXPECT_EQ(cuenta[2], 4061);
-    EXPECT_EQ(cuenta[3], 301);
+    EXPECT_EQ(cuenta[0], 17999);
+    EXPECT_EQ(cuenta[1], 955);
+    EXPECT_EQ(cuenta[2], 7131);
+    EXPECT_EQ(cuenta[3], 435);
     // A named star has one class in both files.
     for (int k = 0; k < Cargados.CatalogoEstrellas; ++k) {
         const RegEstrellaCatalogo& e = CatalogoEstrellas[k];
@@ -306,6 +396,22 @@ TEST_F(Datos, QuasaresYPulsares) {
     ASSERT_GE(q, 0);
     EXPECT_NEAR(Quasares[q].AR, 187.2779 * G, 1e-4);
     EXPECT_NEAR(Quasares[q].Dec, 2.0524 * G, 1e-4);
+    // Nuclei of galaxies, bright in V for their galaxy's light, are not
+    // quasars: none lies on a galaxy of the galaxy or Messier tables (M81,
+    // NGC 1387, NGC 6166, NGC 612 and 3C 278 were listed once).
+    for (const char* galaxia : {"NGC 3031", "NGC 1387", "NGC 6166", "NGC612", "3C 278"})
+        EXPECT_EQ(busca(Quasares.data(), Cargados.Quasares, galaxia), -1) << galaxia;
+    for (int k = 0; k < Cargados.Quasares; ++k) {
+        const RegObjetoCompacto& o = Quasares[k];
+        for (int i = 0; i < Cargados.Galaxias; ++i) {
+            const RegObjetoProfundo& g = Galaxias[i];
+            EXPECT_GT(Separacion(o.X, o.Y, o.Z, g.X, g.Y, g.Z), G / 60) << k << " " << i;
+        }
+        for (const RegMessier& m : Messier) {
+            if (m.Clase != QStringLiteral("2")) continue;
+            EXPECT_GT(Separacion(o.X, o.Y, o.Z, m.X, m.Y, m.Z), G / 60) << k;
+        }
+    }
     const int vela = busca(Pulsares.data(), Cargados.Pulsares, "J0835-4510");
     ASSERT_EQ(vela, 0); // the strongest at 400 MHz
     EXPECT_NEAR(Pulsares[vela].Dec, -45.1764 * G, 1e-4);
@@ -315,39 +421,119 @@ TEST_F(Datos, QuasaresYPulsares) {
 
 namespace {
 
-// Distance in space from unit vector p to the chord a-b: on the chart, the
-// distance to the drawn line is never more.
-double ACuerda(const double p[3], const RegPuntoTrazo& a, const RegPuntoTrazo& b) {
-    const double d[3] = {double(b.X) - a.X, double(b.Y) - a.Y, double(b.Z) - a.Z};
-    const double q[3] = {p[0] - a.X, p[1] - a.Y, p[2] - a.Z};
-    const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-    const double t = std::clamp((q[0] * d[0] + q[1] * d[1] + q[2] * d[2]) / dd, 0.0, 1.0);
-    return std::hypot(q[0] - t * d[0], q[1] - t * d[1], q[2] - t * d[2]);
-}
-
 double ALimites(double ar, double dec) {
     float x, y, z;
     PasaACartesianas(ar * G, dec * G, x, y, z);
-    const double p[3] = {x, y, z};
     double menor = 10;
-    for (int i = 1; i < Cargados.LimitesConstelacion; ++i)
-        if (LimitesConstelacion[i].Marca == 0)
-            menor = std::min(menor, ACuerda(p, LimitesConstelacion[i - 1], LimitesConstelacion[i]));
+    for (int i = 0; i < Cargados.LimitesConstelacion; ++i) {
+        const RegPuntoTrazo& p = LimitesConstelacion[i];
+        menor = std::min(menor, Separacion(x, y, z, p.X, p.Y, p.Z));
+    }
     return menor;
 }
+
+using Punto = std::array<float, 3>;
+
+Punto DePunto(const RegPuntoTrazo& p) {
+    return {p.X, p.Y, p.Z};
+}
+
+// How many drawn segments end at each stored point, bit for bit.
+std::map<Punto, int> ExtremosDeSegmentos() {
+    std::map<Punto, int> n;
+    for (int i = 1; i < Cargados.LimitesConstelacion; ++i)
+        if (LimitesConstelacion[i].Marca == 0) {
+            ++n[DePunto(LimitesConstelacion[i - 1])];
+            ++n[DePunto(LimitesConstelacion[i])];
+        }
+    return n;
+}
+
+// The boundary lines drawn on a map of the whole sky, ancho pixels of
+// right ascension by ancho / 2 of declination.
+class MapaDeLimites {
+  public:
+    explicit MapaDeLimites(int ancho)
+        : ancho_(ancho), alto_(ancho / 2), linea_(static_cast<size_t>(ancho * ancho / 2)) {
+        for (int i = 1; i < Cargados.LimitesConstelacion; ++i)
+            if (LimitesConstelacion[i].Marca == 0)
+                Traza(Vector(LimitesConstelacion[i - 1]), Vector(LimitesConstelacion[i]), 0);
+    }
+
+    // Regions of the map that the lines part: four neighbours, the left and
+    // right edges joined, and the top and bottom rows joined across the poles.
+    int Regiones() const {
+        std::vector<char> visto(linea_);
+        int regiones = 0;
+        std::vector<int> pila;
+        for (int inicio = 0; inicio < ancho_ * alto_; ++inicio) {
+            if (visto[static_cast<size_t>(inicio)]) continue;
+            ++regiones;
+            visto[static_cast<size_t>(inicio)] = 1;
+            pila.push_back(inicio);
+            while (!pila.empty()) {
+                const int k = pila.back(), f = k / ancho_, c = k % ancho_;
+                pila.pop_back();
+                const int opuesto = (c + ancho_ / 2) % ancho_;
+                const int vecinos[4] = {f * ancho_ + (c + 1) % ancho_,
+                                        f * ancho_ + (c + ancho_ - 1) % ancho_,
+                                        f > 0 ? k - ancho_ : opuesto,
+                                        f < alto_ - 1 ? k + ancho_ : f * ancho_ + opuesto};
+                for (int v : vecinos)
+                    if (!visto[static_cast<size_t>(v)]) {
+                        visto[static_cast<size_t>(v)] = 1;
+                        pila.push_back(v);
+                    }
+            }
+        }
+        return regiones;
+    }
+
+  private:
+    using V = std::array<double, 3>;
+    static V Vector(const RegPuntoTrazo& p) { return {p.X, p.Y, p.Z}; }
+
+    std::pair<int, int> Pixel(const V& v) const {
+        double a = std::atan2(-v[0], v[2]);
+        if (a < 0) a += 2 * M_PI;
+        const double d = std::asin(std::clamp(v[1], -1.0, 1.0));
+        return {std::min(ancho_ - 1, static_cast<int>(a / (2 * M_PI) * ancho_)),
+                std::min(alto_ - 1, static_cast<int>((M_PI / 2 - d) / M_PI * alto_))};
+    }
+
+    // The chord a-b, halved until its ends lie in neighbouring pixels.
+    void Traza(const V& a, const V& b, int profundidad) {
+        const auto [ca, fa] = Pixel(a);
+        const auto [cb, fb] = Pixel(b);
+        const int dc = std::abs(ca - cb);
+        if ((std::min(dc, ancho_ - dc) <= 1 && std::abs(fa - fb) <= 1) || profundidad > 40) {
+            linea_[static_cast<size_t>(fa * ancho_ + ca)] = 1;
+            linea_[static_cast<size_t>(fb * ancho_ + cb)] = 1;
+            return;
+        }
+        V m{a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+        const double n = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]);
+        for (double& c : m)
+            c /= n;
+        Traza(a, m, profundidad + 1);
+        Traza(m, b, profundidad + 1);
+    }
+
+    int ancho_, alto_;
+    std::vector<char> linea_;
+};
 
 } // namespace
 
 // The boundary between Orion and Taurus: its corners (J2000, from the
-// source) lie within half a degree of the lines drawn; Orion's belt, well
-// inside the constellation, is far from every line.
+// source) are points of the file; Orion's belt, well inside the
+// constellation, is far from every line.
 TEST_F(Datos, LimiteEntreOrionYTauro) {
     const double esquinas[][2] = {{70.8524, 0.2375},  {71.034, 15.7365},  {76.2889, 15.6755},
                                   {81.7922, 15.6101}, {85.7551, 12.5622}, {88.2554, 12.5319},
-                                  {88.3272, 18.0314}, {87.3938, 22.8765}, {90.144, 22.8431},
-                                  {73.66, 15.706}};
+                                  {88.3272, 18.0314}, {87.3938, 22.8765}, {90.144, 22.8431}};
     for (const auto& e : esquinas)
-        EXPECT_LT(ALimites(e[0], e[1]), 0.5 * G) << e[0] << " " << e[1];
+        EXPECT_LT(ALimites(e[0], e[1]), 1e-5) << e[0] << " " << e[1];
     EXPECT_GT(ALimites(84.053, -1.202), 3 * G);
     EXPECT_NE(LimitesConstelacion[0].Marca, 0);
     // Every edge is drawn once: no segment repeats, in either direction.
@@ -361,5 +547,29 @@ TEST_F(Datos, LimiteEntreOrionYTauro) {
     }
     std::sort(segmentos.begin(), segmentos.end());
     EXPECT_EQ(std::adjacent_find(segmentos.begin(), segmentos.end()), segmentos.end());
-    EXPECT_GT(segmentos.size(), 700u);
+    EXPECT_GT(segmentos.size(), 785u); // at least one segment per edge
+}
+
+// A stroke ends where other boundaries meet it, at the very point that
+// they pass through or end at: three or more segments end there.
+TEST_F(Datos, LimitesTerminanEnEsquinasCompartidas) {
+    const std::map<Punto, int> extremos = ExtremosDeSegmentos();
+    int finales = 0;
+    for (int i = 0; i < Cargados.LimitesConstelacion; ++i) {
+        const bool empieza = LimitesConstelacion[i].Marca != 0;
+        const bool acaba =
+            i + 1 == Cargados.LimitesConstelacion || LimitesConstelacion[i + 1].Marca != 0;
+        if (!empieza && !acaba) continue;
+        ++finales;
+        const auto p = extremos.find(DePunto(LimitesConstelacion[i]));
+        ASSERT_NE(p, extremos.end()) << i;
+        EXPECT_GE(p->second, 3) << "stroke end " << i;
+    }
+    EXPECT_EQ(finales, 2 * 83);
+}
+
+// The lines close: on a map of the whole sky they part it into the 88
+// constellations, Serpens in two.
+TEST_F(Datos, LimitesPartenElCieloEnConstelaciones) {
+    EXPECT_EQ(MapaDeLimites(3600).Regiones(), 89);
 }

@@ -9,12 +9,18 @@ stored as a 4-byte big-endian length, the 4-byte big-endian length of the
 text and its zlib stream; the resource whose text is the catalogue is
 recognised by its checksum, pinned in fuentes.py.
 
+The quasar catalogue mixes quasars with the nuclei of nearby galaxies,
+whose whole light gives them bright V magnitudes: the file keeps only the
+objects that the catalogue classes as quasars and that are not galaxies of
+OpenNGC.
+
 No package of Debian or npm ships a catalogue of black holes: that table
 has no file.
 """
 
 import hashlib
 import json
+import math
 import re
 import struct
 import zlib
@@ -25,6 +31,14 @@ from .registro import posicion, texto, v3
 N_QUASARES = 29
 N_PULSARES = 14
 LARGO_CODIGO = 12
+# Classes of the quasar catalogue that are not quasars: Seyfert 2 nuclei,
+# LINERs (S3, S3b) and Seyfert nuclei of no stated type (S, S?). A quasar has
+# no class, a type 1 (broad-line) class such as S1.0 (3C 273), S1.5 or S1n,
+# HP (high polarisation) or Q2 (type 2 quasar).
+NO_QUASARES = ("S2", "S3", "S3b", "S", "S?")
+# Largest distance (degrees) from a galaxy of OpenNGC at which an object of
+# the quasar catalogue is that galaxy.
+RADIO_GALAXIA = 1 / 60
 
 
 def recurso(fu, nombre):
@@ -64,21 +78,60 @@ def _posicion(v):
     return _angulo(v["RA"], "hms") * 15, _angulo(v["DE"], "dms")
 
 
-def selecciona_quasares(fu):
+def es_quasar(v):
+    """True when the catalogue classes the object as a quasar."""
+    return v.get("sclass") not in NO_QUASARES
+
+
+class _Galaxias:
+    """Galaxies by their unit vectors, bucketed by whole degrees of
+    declination."""
+
+    def __init__(self, galaxias):
+        self.cubos = {}
+        for nombre, ra, dec in galaxias:
+            self.cubos.setdefault(math.floor(dec), []).append((nombre, _unitario(ra, dec)))
+
+    def cercana(self, ra, dec, radio):
+        """The first galaxy within radio degrees of (ra, dec), or None."""
+        v, c = _unitario(ra, dec), math.cos(math.radians(radio))
+        for k in range(math.floor(dec) - 1, math.floor(dec) + 2):
+            for nombre, w in self.cubos.get(k, ()):
+                if sum(a * b for a, b in zip(v, w)) >= c:
+                    return nombre
+        return None
+
+
+def _unitario(ra, dec):
+    a, d = math.radians(ra), math.radians(dec)
+    return (math.cos(d) * math.cos(a), math.cos(d) * math.sin(a), math.sin(d))
+
+
+def selecciona_quasares(fu, galaxias):
     """The 29 brightest quasars (V magnitude, ties by name) whose
     designation fits the 12-character code, as (code, ra, dec, V); and the
-    brighter ones left out for a longer designation."""
+    brighter objects left out, as (name, class) pairs: {"clase": not quasars
+    by their class, "galaxias": quasars within RADIO_GALAXIA of a galaxy of
+    `galaxias` ((identifier, ra, dec), degrees), with the class that pair
+    holds the galaxy's identifier, "largos": quasars with longer
+    designations}."""
     q = json.loads(recurso(fu, "quasars.json"))["quasars"]
     orden = sorted(q.items(), key=lambda kv: (kv[1]["Vmag"], kv[0]))
-    elegidos, largos = [], []
+    junto = _Galaxias(galaxias)
+    elegidos, fuera = [], {"largos": [], "clase": [], "galaxias": []}
     for nombre, v in orden:
         if len(elegidos) == N_QUASARES:
             break
-        if len(nombre) > LARGO_CODIGO:
-            largos.append(nombre)
-            continue
-        elegidos.append((nombre, *_posicion(v), v["Vmag"]))
-    return elegidos, largos
+        ra, dec = _posicion(v)
+        if not es_quasar(v):
+            fuera["clase"].append((nombre, v.get("sclass")))
+        elif junto.cercana(ra, dec, RADIO_GALAXIA):
+            fuera["galaxias"].append((nombre, junto.cercana(ra, dec, RADIO_GALAXIA)))
+        elif len(nombre) > LARGO_CODIGO:
+            fuera["largos"].append((nombre, v.get("sclass")))
+        else:
+            elegidos.append((nombre, ra, dec, v["Vmag"]))
+    return elegidos, fuera
 
 
 def selecciona_pulsares(fu):

@@ -23,7 +23,7 @@ FORMATOS = {
     "NMBDATD.DAT": (12, 900, "<3f"),
     "NMBDAT6.DAT": (28, 296, "<6sffh3f"),
     "NMBDAT7.DAT": (28, 75, "<6sffh3f"),
-    "NMBDATC.DAT": (14, 864, "<h3f"),
+    "NMBDATC.DAT": (14, 1817, "<h3f"),
     "NMBDAT8.DAT": (32, 29, "<12sff3f"),
     "NMBDAT9.DAT": (32, 14, "<12sff3f"),
 }
@@ -49,6 +49,8 @@ M44 = (130.1, 19.67)
 OMEGA_CEN = (201.697, -47.4795)
 M13 = (250.4235, 36.4613)
 MIRA = (34.8366, -2.9776)
+RHO_CAS = (358.5960, 57.4995)
+ARCTURO = (213.9153, 19.1824)
 MIZAR = (200.9814, 54.9254)
 ALGOL = (47.0422, 40.9556)
 CRAB_PULSAR = (83.6332, 22.0145)
@@ -139,8 +141,13 @@ def comprueba_estrellas(carpeta, informe):
                        f"colour {regs[i][1]}, {_separacion(vs[i], *pos) * 3600:.1f}\" "
                        f"from its J2000 position")
     _exige(mags[0] == _f32(-1.44), "NMBDAT1: the first star is not Sirius")
-    for nombre, pos, clase in (("Mira", MIRA, 1), ("Mizar", MIZAR, 2), ("Algol", ALGOL, 3),
-                               ("Vega", VEGA, 0)):
+    # Colour classes from the GCVS and WDS lines of these stars: rho Cas
+    # varies (4.1 to 6.2) and has no WDS entry; Mizar and Vega are in the WDS
+    # and vary less than 0.1; Mira, Algol and Betelgeuse are in both;
+    # Arcturus is in neither.
+    for nombre, pos, clase in (("rho Cas", RHO_CAS, 1), ("Mizar", MIZAR, 2),
+                               ("Vega", VEGA, 2), ("Mira", MIRA, 3), ("Algol", ALGOL, 3),
+                               ("Betelgeuse", BETELGEUSE, 3), ("Arcturus", ARCTURO, 0)):
         i = _mas_cercano(vs, *pos)
         _exige(_separacion(vs[i], *pos) < 0.02 and regs[i][1] == clase,
                f"NMBDAT1: {nombre} has colour class {regs[i][1]}, expected {clase}")
@@ -257,34 +264,99 @@ def comprueba_cumulos(carpeta, informe):
                            f"level {regs[i][3]}")
 
 
-def _a_cuerda(p, a, b):
-    """Distance in space from unit vector p to the segment a-b."""
-    d = [y - x for x, y in zip(a, b)]
-    dd = sum(c * c for c in d)
-    t = max(0.0, min(1.0, sum((x - y) * c for x, y, c in zip(p, a, d)) / dd)) if dd else 0.0
-    return math.sqrt(sum((x - y - t * c) ** 2 for x, y, c in zip(p, a, d)))
+def _pixel(v, ancho):
+    """Column and row of a unit vector on a map of the whole sky, ancho
+    pixels wide (right ascension) and half as high (declination)."""
+    a = math.atan2(-v[0], v[2]) % (2 * math.pi)
+    d = math.asin(max(-1.0, min(1.0, v[1])))
+    alto = ancho // 2
+    return (min(ancho - 1, int(a / (2 * math.pi) * ancho)),
+            min(alto - 1, int((math.pi / 2 - d) / math.pi * alto)))
+
+
+def _traza(lineas, a, b, ancho, profundidad=0):
+    """Marks the pixels of the chord a-b, halving it until its ends lie in
+    the same or neighbouring pixels (so the line has no gap anywhere, the
+    poles included)."""
+    pa, pb = _pixel(a, ancho), _pixel(b, ancho)
+    dc = abs(pa[0] - pb[0])
+    if (min(dc, ancho - dc) <= 1 and abs(pa[1] - pb[1]) <= 1) or profundidad > 40:
+        lineas.add(pa)
+        lineas.add(pb)
+        return
+    m = [x + y for x, y in zip(a, b)]
+    n = math.sqrt(sum(c * c for c in m))
+    m = [c / n for c in m]
+    _traza(lineas, a, m, ancho, profundidad + 1)
+    _traza(lineas, m, b, ancho, profundidad + 1)
+
+
+def regiones(datos, ancho=1800):
+    """How many regions the boundary lines of an NMBDATC.DAT file part the
+    sky into: the lines drawn on a map of the whole sky, the rest flood-filled
+    (four neighbours; the map's left and right edges meet, and so do the
+    points of its top and bottom rows across each pole)."""
+    regs = [struct.unpack_from("<h3f", datos, i) for i in range(0, len(datos), 14)]
+    lineas = set()
+    for i in range(1, len(regs)):
+        if regs[i][0] == 0:
+            _traza(lineas, regs[i - 1][1:], regs[i][1:], ancho)
+    alto = ancho // 2
+    visto = bytearray(ancho * alto)
+    for c, f in lineas:
+        visto[f * ancho + c] = 1
+    cuenta = 0
+    for inicio in range(ancho * alto):
+        if visto[inicio]:
+            continue
+        cuenta += 1
+        visto[inicio] = 1
+        pila = [inicio]
+        while pila:
+            f, c = divmod(pila.pop(), ancho)
+            vecinos = [f * ancho + (c + 1) % ancho, f * ancho + (c - 1) % ancho]
+            opuesto = (c + ancho // 2) % ancho
+            vecinos.append((f - 1) * ancho + c if f > 0 else opuesto)
+            vecinos.append((f + 1) * ancho + c if f < alto - 1 else f * ancho + opuesto)
+            for k in vecinos:
+                if not visto[k]:
+                    visto[k] = 1
+                    pila.append(k)
+    return cuenta
 
 
 def comprueba_limites(carpeta, informe):
-    regs, _ = lee(carpeta, "NMBDATC.DAT")
+    regs, datos = lee(carpeta, "NMBDATC.DAT")
     _exige(regs[0][0] != 0, "NMBDATC: the first point joins nothing")
     segmentos = []
+    extremos = {}
     for i, r in enumerate(regs):
         _unitario(r[1:], f"NMBDATC {i}")
         if r[0] == 0:
             segmentos.append((regs[i - 1][1:], r[1:]))
+            for p in (regs[i - 1][1:], r[1:]):
+                extremos[p] = extremos.get(p, 0) + 1
             paso = math.degrees(math.acos(max(-1.0, min(1.0, sum(
                 a * b for a, b in zip(r[1:], regs[i - 1][1:]))))))
             _exige(0 < paso < 30, f"NMBDATC {i}: a segment of {paso:.2f} degrees")
+    # A stroke ends where other boundaries meet it: at the very point that
+    # they pass through, so that three or more segments end there.
+    for i, r in enumerate(regs):
+        fin = i + 1 == len(regs) or regs[i + 1][0] != 0
+        if r[0] != 0 or fin:
+            _exige(extremos.get(r[1:], 0) >= 3,
+                   f"NMBDATC {i}: a stroke ends off the corner it should meet")
     peor = 0.0
     for ra, dec in ORION_TAURO:
-        v = vector(math.radians(ra), math.radians(dec))
-        d = min(_a_cuerda(v, a, b) for a, b in segmentos)
+        d = min(_separacion(p, ra, dec) for p in extremos)
         peor = max(peor, d)
-        _exige(d < math.radians(0.5), f"NMBDATC: no line near the Orion-Taurus corner "
-               f"{ra}, {dec}")
-    informe.append(f"NMBDATC: {len(segmentos)} segments; the Orion-Taurus corners lie "
-                   f"within {math.degrees(peor) * 60:.1f}' of a drawn line")
+        _exige(d < 1 / 3600, f"NMBDATC: the Orion-Taurus corner {ra}, {dec} is "
+               f"{d * 3600:.1f}\" from the nearest point")
+    n = regiones(datos)
+    _exige(n == 89, f"NMBDATC: the boundaries part the sky into {n} regions, not 89")
+    informe.append(f"NMBDATC: {len(regs)} points, {len(segmentos)} segments; every stroke "
+                   f"ends on a shared corner; the Orion-Taurus corners are points of the "
+                   f"file (within {peor * 3600:.2f}\"); the sky in {n} regions")
 
 
 def comprueba_compactos(carpeta, informe):
@@ -301,6 +373,14 @@ def comprueba_compactos(carpeta, informe):
         _exige(_separacion(regs[i][3:], *pos) < 0.01 and codigos[i].rstrip() == codigo,
                f"{nombre}: {codigo} not found")
         informe.append(f"{nombre}: {len(regs)} objects; {codigo} is record {i + 1}")
+    # No quasar is drawn on a galaxy of the galaxy or Messier files.
+    quasares, _ = lee(carpeta, "NMBDAT8.DAT")
+    galaxias = [r[4:] for r in lee(carpeta, "NMBDAT3.DAT")[0] if r[0].strip(b"\0 ")]
+    galaxias += [r[7:] for r in lee(carpeta, "NMBDATG.DAT")[0] if _txt(r[0]) == "2"]
+    for q in quasares:
+        ra, dec = math.degrees(q[1]), math.degrees(q[2])
+        d = min(_separacion(g, ra, dec) for g in galaxias)
+        _exige(d > 1 / 60, f"NMBDAT8: {_txt(q[0]).rstrip()} lies {d * 60:.2f}' from a galaxy")
 
 
 def comprueba_constelaciones(carpeta, informe):

@@ -5,15 +5,15 @@ visual magnitude (ties by Hipparcos number). The named stars take their
 designations and proper names from d3-celestial's starnames.json and the HR
 number of a star without designation from the Bright Star Catalogue shipped
 with xplanet (joined by HD number). Every star of both files takes its type
-(0 ordinary, 1 variable, 2 multiple, 3 both) by one rule: variable when
-starnames.json gives it a variable-star designation or KStars' stars.dat a
-variability range, multiple when stars.dat flags it multiple (stars.dat joined
-by position and magnitude). The type is the colour class of a dot in
-"NMBDAT1.DAT" and the type of a named star in "NMBDAT2.DAT".
+(0 ordinary, 1 variable, 2 multiple, 3 both) by one rule, from the two
+catalogues of stellarium-data keyed, like stars.8.json, by Hipparcos number:
+variable when the General Catalogue of Variable Stars gives it a range of at
+least 0.1 magnitude, multiple when the Washington Double Star Catalog lists
+it. The type is the colour class of a dot in "NMBDAT1.DAT" and the type of a
+named star in "NMBDAT2.DAT".
 """
 
 import json
-import math
 import re
 import struct
 
@@ -53,7 +53,7 @@ def fichero_estrellas(estrellas, tipos):
     colour class is the star's type."""
     salida = bytearray()
     for s in estrellas[:N_ESTRELLAS]:
-        salida += struct.pack("<fh", s["mag"], tipos[s["hip"]][0])
+        salida += struct.pack("<fh", s["mag"], tipos[s["hip"]])
         salida += v3(vector_de(s["ra"], s["dec"]))
     return bytes(salida)
 
@@ -127,32 +127,6 @@ def designada(v):
     return bool(v.get("name", "").strip())
 
 
-def _lee_kstars(fu):
-    """KStars' stars.dat: (ra, dec, mag, multiple, variable) per star, from
-    the columns RA, Dec, mag, the multiplicity flag and the variability range
-    (present only for stars that Hipparcos found variable)."""
-    patron = re.compile(
-        r"(\d\d)(\d\d)(\d\d\.\d\d) ([+-])(\d\d)(\d\d)(\d\d\.\d) "
-        r".{25}(.{6}).{5}.. ([01])(.{0,12})")
-    filas = []
-    with open(fu.ruta(F.KSTARS, "usr/share/kstars/stars.dat"),
-              encoding="latin-1") as f:
-        for linea in f:
-            if linea.startswith("#"):
-                continue
-            m = patron.match(linea)
-            if not m:
-                raise ValueError(f"stars.dat: unreadable line {linea!r}")
-            g = m.groups()
-            ra = (int(g[0]) + int(g[1]) / 60 + float(g[2]) / 3600) * 15
-            dec = int(g[4]) + int(g[5]) / 60 + float(g[6]) / 3600
-            if g[3] == "-":
-                dec = -dec
-            cola = g[9].split(",")[0]
-            filas.append((ra, dec, float(g[7]), g[8] == "1", cola.strip() != ""))
-    return filas
-
-
 def _lee_bsc(fu):
     """xplanet's BSC: HD number -> HR (Bright Star) number."""
     hr = {}
@@ -167,56 +141,57 @@ def _lee_bsc(fu):
     return hr
 
 
-class _Rejilla:
-    """Stars bucketed by whole degrees of declination and right ascension,
-    for joins by position."""
-
-    def __init__(self, filas):
-        self.cubos = {}
-        for fila in filas:
-            self.cubos.setdefault((math.floor(fila[1]), math.floor(fila[0]) % 360),
-                                  []).append(fila)
-
-    def _vecinas(self, ra, dec):
-        a = math.floor(ra) % 360
-        for k in range(math.floor(dec) - 1, math.floor(dec) + 2):
-            # Near a pole a circle of 20" spans every hour of right ascension.
-            columnas = range(360) if abs(dec) > 89 else (a - 1, a, a + 1)
-            for c in columnas:
-                yield from self.cubos.get((k, c % 360), ())
-
-    def cercana(self, ra, dec, mag, radio_seg=20.0, dmag=0.5):
-        mejor, dmejor = None, radio_seg
-        sd, cd = math.sin(math.radians(dec)), math.cos(math.radians(dec))
-        for fila in self._vecinas(ra, dec):
-            if abs(fila[2] - mag) > dmag:
-                continue
-            c = (sd * math.sin(math.radians(fila[1])) + cd
-                 * math.cos(math.radians(fila[1]))
-                 * math.cos(math.radians(ra - fila[0])))
-            d = math.degrees(math.acos(min(1.0, c))) * 3600
-            if d < dmejor:
-                mejor, dmejor = fila, d
-        return mejor
-
-
 def lee_nombres(fu):
     with open(fu.ruta(F.D3, "package/data/starnames.json"), encoding="utf-8") as f:
         return json.load(f)
 
 
-def tipos(fu, estrellas, nombres):
-    """Hipparcos number -> (type, found in stars.dat) for the stars of
-    NMBDAT1.DAT (which hold every star of NMBDAT2.DAT)."""
-    kstars = _Rejilla(_lee_kstars(fu))
+GCVS = "usr/share/stellarium/stars/default/gcvs_hip_part.dat"
+WDS = "usr/share/stellarium/stars/default/wds_hip_part.dat"
+# Least range of a variable: Vega's 0.09 magnitudes and the like are not.
+RANGO_VARIABLE = 0.1
+
+
+def _lineas(fu, fichero):
+    """Hipparcos number -> the tab-separated fields of its line."""
     salida = {}
-    for s in estrellas[:N_ESTRELLAS]:
-        v = nombres.get(str(s["hip"])) or {}
-        k = kstars.cercana(s["ra"], s["dec"], s["mag"])
-        variable = bool(v.get("var")) or (k is not None and k[4])
-        multiple = k is not None and k[3]
-        salida[s["hip"]] = ((1 if variable else 0) + (2 if multiple else 0), k is not None)
+    with open(fu.ruta(F.STELLARIUM_DATOS, fichero), encoding="utf-8") as f:
+        for linea in f:
+            if not linea.startswith("#") and linea.strip():
+                campos = linea.rstrip("\n").split("\t")
+                salida[int(campos[0])] = campos
     return salida
+
+
+def rango(campos):
+    """The range in magnitudes of a line of Stellarium's GCVS file (HIP,
+    designation, type, maximum, flag, minimum, ...), or None when the line
+    gives no minimum. Flag 1: the minimum column holds the amplitude; 0 and
+    2 (the minimum is only a faint limit): it holds the minimum."""
+    maximo, bandera, minimo = campos[3], campos[4], campos[5]
+    if not maximo or not minimo:
+        return None
+    if bandera == "1":
+        return round(float(minimo), 3)
+    return round(float(minimo) - float(maximo), 3)
+
+
+def tipos(fu, estrellas):
+    """Hipparcos number -> type for the stars of NMBDAT1.DAT (which hold
+    every star of NMBDAT2.DAT): 1 when the GCVS gives the star a range of at
+    least RANGO_VARIABLE, plus 2 when the WDS lists it; and how many of the
+    stars each catalogue holds."""
+    gcvs, wds = _lineas(fu, GCVS), _lineas(fu, WDS)
+    salida = {}
+    cuentas = {"gcvs": 0, "variables": 0, "wds": 0}
+    for s in estrellas[:N_ESTRELLAS]:
+        r = rango(gcvs[s["hip"]]) if s["hip"] in gcvs else None
+        variable = r is not None and r >= RANGO_VARIABLE
+        salida[s["hip"]] = (1 if variable else 0) + (2 if s["hip"] in wds else 0)
+        cuentas["gcvs"] += s["hip"] in gcvs
+        cuentas["variables"] += variable
+        cuentas["wds"] += s["hip"] in wds
+    return salida, cuentas
 
 
 def _hd(v):
@@ -234,13 +209,11 @@ def catalogo(fu, estrellas, nombres, tipos_):
     for s in elegidas:
         v = nombres[str(s["hip"])]
         hd = _hd(v)
-        tipo, en_kstars = tipos_[s["hip"]]
         filas.append({
             **s,
             "codigo": codigo(v, bsc.get(hd) if hd else None),
             "nombre": nombre(v),
-            "tipo": tipo,
-            "en_kstars": en_kstars,
+            "tipo": tipos_[s["hip"]],
         })
     return filas
 

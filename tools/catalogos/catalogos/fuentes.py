@@ -68,13 +68,10 @@ D3 = Paquete(
 KSTARS = Paquete(
     "kstars-data", "deb", "5:3.6.2-2",
     "f48e4a101ddab20f1cf35879c821f9fa2ca1b459c5ea78eef99555fe22cf35aa",
-    "OpenNGC.kscat: CC-BY-SA-4.0 (OpenNGC, Mattia Verga); stars.dat: GPL-2+ "
-    "(Jason Harris, from the public-domain Hipparcos and Tycho catalogues)",
+    "OpenNGC.kscat: CC-BY-SA-4.0 (OpenNGC, Mattia Verga)",
     ficheros={
         "usr/share/kstars/OpenNGC.kscat":
             "ff83d2df89528947c3126666048dfe9c1c5726f832d7631f7ed0d9e5c78fd364",
-        "usr/share/kstars/stars.dat":
-            "270f65fa34aa41c8f628339211830891cc01d80fd642a56d7a517dc5b4a8b317",
     })
 
 XPLANET = Paquete(
@@ -110,6 +107,20 @@ STELLARIUM = Paquete(
             "e5a75f6097ceb3c4d504ac4a6caf2c5de8e8b04311472097ddbc4e23b599e3a4",
     })
 
+STELLARIUM_DATOS = Paquete(
+    "stellarium-data", "deb", "0.22.2-1",
+    "45aaebf39a814acbd6dcccea058c2f5651bcb5635599da03a215feeb51f4d5a5",
+    "GPL-2+ (Fabien Chéreau et al.; the package's copyright file covers all its "
+    "files); the variable stars are Stellarium's catalogue based on the General "
+    "Catalogue of Variable Stars (GCVS, version 2013Apr, Samus et al.), the double "
+    "stars the Hipparcos stars of the Washington Double Star Catalog",
+    ficheros={
+        "usr/share/stellarium/stars/default/gcvs_hip_part.dat":
+            "2474ed82be843ab0a828a283d4860c09aa53059753ff0b0b329243897d221690",
+        "usr/share/stellarium/stars/default/wds_hip_part.dat":
+            "4169807869bc2802e4f69e6fd43f24212b74816d2ad6b2f57359019ef952dd53",
+    })
+
 # Catalogues built into Stellarium's program file as Qt resources (see
 # compactos.py): the sha256 of each resource's text.
 STELLARIUM_RECURSOS = {
@@ -117,7 +128,7 @@ STELLARIUM_RECURSOS = {
     "pulsars.json": "85509eff17213b0e6111b66b654ce08650ffd4fbe02c78f3cfc9de4347af4de3",
 }
 
-PAQUETES = (D3, KSTARS, XPLANET, GEONAMES, STELLARIUM)
+PAQUETES = (D3, KSTARS, XPLANET, GEONAMES, STELLARIUM, STELLARIUM_DATOS)
 
 
 def sha256_de(ruta):
@@ -147,18 +158,33 @@ def _archivo(p, carpeta):
     return encontrados[0] if encontrados else None
 
 
+def _extrae_de(t, p, destino):
+    """Extracts the files of p.ficheros from the open tar stream t (members
+    named with or without a leading "./")."""
+    for m in t:
+        if m.isfile() and m.name.removeprefix("./") in p.ficheros:
+            m.name = m.name.removeprefix("./")
+            if hasattr(tarfile, "data_filter"):  # Python 3.11.4 and later
+                t.extract(m, destino, filter="data")
+            else:
+                t.extract(m, destino)
+
+
 def _extrae(p, archivo, destino):
+    """Only the files used: stellarium-data alone unpacks to hundreds of
+    megabytes."""
     os.makedirs(destino, exist_ok=True)
     if p.tipo == "npm":
         with tarfile.open(archivo, "r:gz") as t:
-            nombres = [m for m in t.getmembers()
-                       if m.name in p.ficheros and m.isfile()]
-            if hasattr(tarfile, "data_filter"):  # Python 3.11.4 and later
-                t.extractall(destino, members=nombres, filter="data")
-            else:
-                t.extractall(destino, members=nombres)
-    else:
-        subprocess.run(["dpkg-deb", "-x", archivo, destino], check=True)
+            _extrae_de(t, p, destino)
+        return
+    with subprocess.Popen(["dpkg-deb", "--fsys-tarfile", archivo],
+                          stdout=subprocess.PIPE) as proc:
+        with tarfile.open(fileobj=proc.stdout, mode="r|") as t:
+            _extrae_de(t, p, destino)
+        proc.stdout.read()
+    if proc.returncode != 0:
+        raise FuenteRechazada(f"{p.nombre}: dpkg-deb failed on {archivo}")
 
 
 class Fuentes:

@@ -40,8 +40,9 @@ def _fuentes():
             t.append(f"| {p.nombre} | `{fichero}` | `{suma}` |")
     t += ["", "The files of this folder are derived from these sources and keep "
           "their licences: the star files from d3-celestial (BSD-3-Clause), "
-          "KStars' stars.dat (GPL-2+) and the Bright Star Catalogue as shipped "
-          "with xplanet (GPL-2+ package); the deep-sky files from OpenNGC "
+          "Stellarium's catalogues of variable and double stars (GPL-2+) and the "
+          "Bright Star Catalogue as shipped with xplanet (GPL-2+ package); the "
+          "deep-sky files from OpenNGC "
           "(CC-BY-SA-4.0) and d3-celestial; the constellation and Milky Way "
           "files from d3-celestial; the place file from GeoNames (CC-BY-4.0); "
           "the quasar and pulsar files from Stellarium (GPL-2+).", "",
@@ -60,6 +61,10 @@ def _fuentes():
 
 def _lugares(h):
     m = h["malaga"]
+    polares = [f"{l['nombre']} ({l['lat']:.2f}° N, {l['poblacion']:,} inhabitants)"
+               if l["lat"] > 0 else
+               f"{l['nombre']} ({-l['lat']:.2f}° S, {l['poblacion']:,} inhabitants)"
+               for l in h["polares"]]
     return [
         "## NMBDATH.DAT", "",
         "178 places (`RegLugar`, 28 bytes): name in characters 1-16, ISO "
@@ -68,6 +73,11 @@ def _lugares(h):
         "- Spain (`ESP`): the capital, the seats of the autonomous communities and "
         "cities and of the provinces (GeoNames feature codes PPLC, PPLA, PPLA2: "
         "52 places), then the other municipalities (PPLA3) by population.",
+        "- The places beyond a polar circle (66.5607° north or south, 90° less "
+        "the obliquity of the ecliptic at J2000, and farther) of at least "
+        f"{L.CIUDAD_POLAR:,} inhabitants, where the Sun stays up at midnight in "
+        "summer and below the horizon at noon in winter: "
+        + ", ".join(polares) + ".",
         "- The world, country by country: the countries whose first language "
         "(countryInfo) is Spanish, then the others, each group by population; "
         "each country gives its capital (PPLC) and, when it is another place of "
@@ -246,8 +256,7 @@ def _catalogo(h):
         "full stop (\"Kaus Aust.\"). Characters outside Windows-1252 lose their "
         "accents.",
         "- Type: the rule of `NMBDAT1.DAT` below, so a star has one type in "
-        f"both files. {sum(1 for s in cat if s['en_kstars'])} of the stars are "
-        f"in `stars.dat`; types 0/1/2/3: "
+        "both files. Types 0/1/2/3: "
         + "/".join(str(sum(1 for s in cat if s['tipo'] == k)) for k in range(4)) + ".",
         "- Magnitude: the V magnitude of `stars.8.json`.", ""]
 
@@ -263,18 +272,28 @@ def _estrellas(h):
         "number); the level table's ends are record indices of this order.", "",
         f"- Faintest magnitude at each level: {_niveles(mags, E.NIVELES_ESTRELLAS)}.",
         "- Colour class: the star's type, which the legend reads as 0 white "
-        "ordinary, 1 yellow variable, 2 red multiple, 3 green multiple and "
-        "variable. Variable: `starnames.json` gives the star a variable-star "
-        "designation, or KStars' `stars.dat` gives it a variability range (its "
-        "`dV` and `vper` columns, range and period, which it fills for some "
-        "variables only: Mira, Algol and δ Cep have them, Betelgeuse has none "
-        "and counts as not variable). Multiple: the "
-        "multiplicity flag of `stars.dat` (Mizar, Algol). `stars.dat` is "
-        "joined by position (within 20″) and magnitude (within 0.5); a star not "
-        "found there has only its designation to go by. "
-        f"{sum(1 for t in tipos if t[1])} of the stars are in `stars.dat`. "
-        "Stars per class 0/1/2/3: "
-        + "/".join(str(sum(1 for t in tipos if t[0] == k)) for k in range(4)) + ".", ""]
+        "ordinary, 1 yellow variable (\"Estre. Variables\"), 2 red multiple "
+        "(\"Estre. Múltiples\"), 3 green multiple and variable (\"Estre. "
+        "Vari/Múlt\"). It comes from two catalogues of `stellarium-data`, keyed "
+        "by Hipparcos number like the stars of `stars.8.json`:",
+        "  - variable: Stellarium's General Catalogue of Variable Stars "
+        "(`gcvs_hip_part.dat`: HIP, designation, type, maximum, a flag, minimum, "
+        "...) lists the star with a range of at least "
+        f"{E.RANGO_VARIABLE} magnitude: the minimum less the maximum, or the "
+        "minimum column itself where the flag is 1 (an amplitude); a line without "
+        "a minimum gives no range. So Vega (−0.02 to 0.07) and Rigel (0.17 to "
+        "0.22) are not variable, Betelgeuse (0.0 to 1.3) and Polaris (1.86 to "
+        f"2.13) are. {h['gcvs']} of the stars are in the GCVS, "
+        f"{h['variables']} with such a range;",
+        "  - multiple: the Washington Double Star Catalog (`wds_hip_part.dat`: "
+        "HIP, WDS designation, year, position angle, separation) lists it, "
+        "whatever the separation and whether the pair is physical or optical "
+        "(Mizar, Albireo, Castor, Rigel, and Vega with its distant optical "
+        "companions; ξ UMa, which the file does not list, is not). "
+        f"{h['wds']} of the stars are in the WDS;",
+        "  - both: class 3 (Algol, Mira, Antares, Polaris).",
+        "  Stars per class 0/1/2/3: "
+        + "/".join(str(sum(1 for t in tipos if t == k)) for k in range(4)) + ".", ""]
 
 
 def _via_lactea():
@@ -294,9 +313,9 @@ def _via_lactea():
 def _limites(h):
     return [
         "## NMBDATC.DAT", "",
-        f"{h['total']} boundary points (`RegPuntoTrazo`, 14 bytes) for "
-        "`LimitesConstelacion`: mark 1 starts a stroke, mark 0 draws a line from "
-        "the previous point.", "",
+        f"{h['puntos']} boundary points (`RegPuntoTrazo`, 14 bytes) for "
+        "`LimitesConstelacion`, whose table the program sizes to this file: mark "
+        "1 starts a stroke, mark 0 draws a line from the previous point.", "",
         "- Source: d3-celestial's `constellations.bounds.json`, the corners of the "
         "89 boundary rings (Serpens in two) at J2000. Its "
         f"{h['aristas_fuente']} edges are {h['aristas']} distinct edges "
@@ -311,36 +330,60 @@ def _limites(h):
         f"({h['paralelos']} edges); the others are great circles (the B1875 "
         f"meridians, and {h['otras']} edges near the north pole that the source "
         "gives by intermediate points).",
-        f"- Strokes: the edges are chained into {h['trazos']} strokes, each "
-        "starting at a corner with an odd number of edges left while there is "
-        "one. Each stroke is sampled along its true edges every "
-        f"{math.degrees(B.PASO)}° ({h['muestras']} samples) and simplified: from "
-        "each kept point, the farthest sample whose straight chord (in space, "
+        f"- Strokes: the edges are chained into {h['trazos']} strokes, the fewest "
+        "that draw them (half the corners where an odd number of edges meet), "
+        "each starting at a corner with an odd number of edges left while there "
+        "is one.",
+        f"- Corners: all {h['esquinas']} corners of the source are stored points, "
+        "the same bits in every stroke that passes through one or ends at it, so "
+        "no line stops short of a corner or runs past it and the boundaries "
+        "close: drawn on a map of the whole sky and flood-filled, they part it "
+        f"into {h['regiones']} regions (88 constellations, Serpens in two).",
+        "- Lines: each edge is sampled along its true curve every "
+        f"{math.degrees(B.PASO)}° ({h['muestras']} samples) and, from each kept "
+        "point, the farthest sample is kept whose straight chord (in space, "
         "which the chart's orthographic projection never lengthens) stays within "
-        "the tolerance of every sample between.",
-        f"- Tolerance: the smallest, to 0.01′, with which the strokes fit the "
-        f"table's {B.N_PUNTOS} points: {math.degrees(h['tolerancia']) * 60:.2f}′; "
-        "the largest distance of a drawn segment from the true boundary is "
-        f"{math.degrees(h['desvio']) * 60:.2f}′ at every zoom, within the "
-        f"{math.degrees(B.TOLERANCIA_MAXIMA) * 60:.0f}′ allowed, so the table "
-        f"keeps its {B.N_PUNTOS} records. {h['puntos']} points are drawn"
-        + (f", {h['total'] - h['puntos']} move records (mark 1) on the last "
-           "point fill the table." if h['total'] > h['puntos'] else "."), ""]
+        f"{math.degrees(B.TOLERANCIA) * 60:.0f}′ of every sample between: under "
+        "3 pixels at zoom 15. The largest distance of a drawn segment from the "
+        f"true boundary is {math.degrees(h['desvio']) * 60:.2f}′.",
+        f"- Size: drawing {h['aristas']} edges in {h['trazos']} strokes takes at "
+        f"least {h['aristas'] + h['trazos']} points even with one segment per "
+        "edge, more than the 864 records first planned for the table; following "
+        f"the parallels within {math.degrees(B.TOLERANCIA) * 60:.0f}′ takes "
+        f"{h['puntos']}. So `LimitesConstelacion` holds {h['puntos']} records "
+        f"(elements 0 to {h['puntos'] - 1}), all of them drawn.", ""]
+
+
+def _lista(pares):
+    return ", ".join(f"{n} ({c})" if c else n for n, c in pares) or "none"
 
 
 def _compactos(h):
-    qs, largos, ps = h["quasares"], h["largos"], h["pulsares"]
+    qs, fuera, ps = h["quasares"], h["fuera"], h["pulsares"]
     return [
         "## NMBDAT8.DAT", "",
         f"{Q.N_QUASARES} quasars (`RegObjetoCompacto`, 32 bytes: code of 12 "
         "characters, AR, Dec, vector) for `Quasares`, from Stellarium's "
         "catalogue of quasars (`quasars.json`, \"A catalogue of quasars\", "
-        "6514 objects with their V magnitudes).", "",
-        "- The brightest by V magnitude (ties by designation) whose designation "
-        f"fits the 12-character code: V {qs[0][3]:.2f} ({qs[0][0]}) to "
-        f"{qs[-1][3]:.2f} ({qs[-1][0]}); the {len(largos)} brighter objects "
-        "with longer designations (" + ", ".join(largos[:3]) + ", …) are left "
-        "out, since a cut designation would name nothing.",
+        "6514 objects with their V magnitudes and, for some, a spectral class).", "",
+        "- Quasars only: the catalogue mixes quasars with the nuclei of nearby "
+        "galaxies, whose whole light gives them bright V magnitudes. An object "
+        "is kept when the catalogue classes it as a quasar (no class; a type 1, "
+        "broad-line class such as S1.0, the class of 3C 273.0, S1.5 or S1n; HP, "
+        "high polarisation; Q2, type 2 quasar), not as a Seyfert 2 nucleus (S2), "
+        "a LINER (S3, S3b) or a Seyfert nucleus of no stated type (S, S?), and "
+        "when no galaxy of OpenNGC (every galaxy of `OpenNGC.kscat`, with or "
+        f"without an NGC or IC number) lies within {Q.RADIO_GALAXIA * 60:.0f}′ "
+        "of it.",
+        "- The brightest by V magnitude (ties by designation) of those, whose "
+        f"designation fits the 12-character code: V {qs[0][3]:.2f} ({qs[0][0]}) "
+        f"to {qs[-1][3]:.2f} ({qs[-1][0]}). The brighter objects left out:",
+        f"  - {len(fuera['clase'])} by their class: {_lista(fuera['clase'])};",
+        f"  - {len(fuera['galaxias'])} quasars that are galaxies of OpenNGC "
+        f"(the galaxy within {Q.RADIO_GALAXIA * 60:.0f}′): {_lista(fuera['galaxias'])};",
+        f"  - {len(fuera['largos'])} quasars with longer designations ("
+        + ", ".join(n for n, _ in fuera["largos"][:3]) + ", …), since a cut "
+        "designation would name nothing.",
         "- Code: the designation as the catalogue writes it (\"3C 273.0\").", "",
         "## NMBDAT9.DAT", "",
         f"{Q.N_PULSARES} pulsars (`RegObjetoCompacto`, 32 bytes) for `Pulsares`, "

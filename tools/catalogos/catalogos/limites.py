@@ -10,7 +10,10 @@ of the few edges near the pole that the source gives by intermediate
 points). The file follows these true edges: a drawn segment, the straight
 chord between two stored points, stays within the tolerance of the edge at
 every zoom and in every view, since the chart's orthographic projection never
-lengthens a distance.
+lengthens a distance. Every corner of the source is a stored point, the same
+bits in every stroke that passes through it or ends at it, so the boundaries
+close: where three or four constellations meet, their lines meet in one
+point.
 """
 
 import json
@@ -20,9 +23,9 @@ import struct
 from . import fuentes as F
 from .registro import v3, vector_de
 
-N_PUNTOS = 864
-# Largest distance between a drawn segment and the true boundary.
-TOLERANCIA_MAXIMA = math.radians(0.5)
+# Largest distance between a drawn segment and the true boundary: under three
+# pixels of the chart at its largest zoom.
+TOLERANCIA = math.radians(2 / 60)
 # Step of the samples taken along each true edge.
 PASO = math.radians(0.25)
 # Corners closer than this (degrees) are the same point; a corner this near
@@ -98,7 +101,12 @@ class _Arista:
         self.meridiano = abs((self.rb[0] - self.ra[0] + 180.0) % 360.0 - 180.0) < MISMO
 
     def punto(self, t):
-        """The point at fraction t of the edge (standard vector, J2000)."""
+        """The point at fraction t of the edge (standard vector, J2000); at
+        t = 0 and t = 1 exactly its corners."""
+        if t == 0:
+            return self.va
+        if t == 1:
+            return self.vb
         if self.paralelo:
             d = (self.rb[0] - self.ra[0] + 180.0) % 360.0 - 180.0
             dec = self.ra[1] + t * (self.rb[1] - self.ra[1])
@@ -207,17 +215,17 @@ def trazos(aristas):
 
 
 def _muestras(trazo):
-    """Points along the true edges of a stroke, corners included, as standard
-    vectors."""
-    puntos = []
+    """The samples of each edge of a stroke along its true curve, corners
+    included, as standard vectors: one list per edge, each beginning at the
+    corner where the previous one ends."""
+    tramos = []
     for e, invertida in trazo:
         n = max(1, math.ceil(e.largo() / PASO))
         ts = [k / n for k in range(n + 1)]
         if invertida:
             ts = [1 - t for t in ts]
-        pts = [e.punto(t) for t in ts]
-        puntos.extend(pts if not puntos else pts[1:])
-    return puntos
+        tramos.append([e.punto(t) for t in ts])
+    return tramos
 
 
 def _distancia_cuerda(p, a, b):
@@ -260,55 +268,57 @@ def simplifica(muestras, tolerancia):
     return kept
 
 
-def _puntos(muestras_trazos, tolerancia):
-    return [[m[k] for k in simplifica(m, tolerancia)] for m in muestras_trazos]
+def _puntos(tramos):
+    """The points of a stroke: every corner, and between two corners the
+    samples that simplifica keeps."""
+    puntos = [tramos[0][0]]
+    for m in tramos:
+        puntos += [m[k] for k in simplifica(m, TOLERANCIA)[1:]]
+    return puntos
 
 
-def desvio(muestras_trazos, tolerancia):
+def desvio(trazos_muestras):
     """The largest distance between a drawn segment and the samples of the
     true edge that it stands for."""
     peor = 0.0
-    for m in muestras_trazos:
-        kept = simplifica(m, tolerancia)
-        for i, j in zip(kept, kept[1:]):
-            for k in range(i + 1, j):
-                peor = max(peor, _distancia_cuerda(m[k], m[i], m[j]))
+    for tramos in trazos_muestras:
+        for m in tramos:
+            kept = simplifica(m, TOLERANCIA)
+            for i, j in zip(kept, kept[1:]):
+                for k in range(i + 1, j):
+                    peor = max(peor, _distancia_cuerda(m[k], m[i], m[j]))
     return peor
+
+
+def menos_trazos(aristas):
+    """The fewest strokes that draw a connected set of edges: half the
+    corners with an odd number of edges, or one when there are none."""
+    grado = {}
+    for e in aristas:
+        grado[e.a] = grado.get(e.a, 0) + 1
+        grado[e.b] = grado.get(e.b, 0) + 1
+    return max(1, sum(g % 2 for g in grado.values()) // 2)
 
 
 def construye(fu):
     """(records as lists of (mark, standard vector), facts for FUENTES.md).
 
-    The tolerance is the smallest (to 0.01') with which the strokes fit the
-    table's 864 points; when even the largest tolerance needs more points,
-    the table grows to what it needs."""
+    The table holds exactly the points drawn: the program's table of
+    boundary points has the size of this file."""
     aristas, n_fuente, n_unicas, partidas = lee_aristas(fu)
     ts = trazos(aristas)
+    if len(ts) != menos_trazos(aristas):
+        raise ValueError(f"{len(ts)} strokes, {menos_trazos(aristas)} would do")
     muestras = [_muestras(t) for t in ts]
-
-    def cuenta(tol):
-        return sum(len(p) for p in _puntos(muestras, tol))
-    minuto = math.radians(1 / 60)
-    abajo, arriba = 0, round(TOLERANCIA_MAXIMA / minuto * 100)
-    if cuenta(arriba * minuto / 100) <= N_PUNTOS:
-        while arriba - abajo > 1:
-            medio = (abajo + arriba) // 2
-            if cuenta(medio * minuto / 100) <= N_PUNTOS:
-                arriba = medio
-            else:
-                abajo = medio
-    tolerancia = arriba * minuto / 100
-    trazos_puntos = _puntos(muestras, tolerancia)
+    trazos_puntos = [_puntos(m) for m in muestras]
     registros = [(0 if k else 1, p) for t in trazos_puntos for k, p in enumerate(t)]
-    total = max(N_PUNTOS, len(registros))
-    registros += [(1, registros[-1][1])] * (total - len(registros))
     hechos = {
         "aristas_fuente": n_fuente, "aristas": n_unicas, "trazos": len(ts),
         "paralelos": sum(1 for e in aristas if e.paralelo), "partidas": partidas,
         "otras": sum(1 for e in aristas if not e.paralelo and not e.meridiano),
-        "puntos": sum(len(t) for t in trazos_puntos), "total": total,
-        "tolerancia": tolerancia, "desvio": desvio(muestras, tolerancia),
-        "muestras": sum(len(m) for m in muestras),
+        "esquinas": len({p for e in aristas for p in (e.a, e.b)}),
+        "puntos": len(registros), "desvio": desvio(muestras),
+        "muestras": sum(len(m) - 1 for t in muestras for m in t) + len(ts),
     }
     return registros, hechos
 

@@ -7,6 +7,9 @@ as Debian's libtimezonemap-data ships them. The choice:
 - Spain ("ESP"): the capital, the seats of the autonomous communities and
   cities and of the provinces (GeoNames feature codes PPLC, PPLA, PPLA2), then
   the other municipalities (PPLA3) by population;
+- the places beyond a polar circle (latitude 66.5607 degrees north or south
+  and farther) of at least 100,000 inhabitants, where the Sun stays up at
+  midnight in summer and below the horizon at noon in winter;
 - the world, country by country: first the countries whose first language is
   Spanish, then the others, each group by population; for each its capital
   (PPLC) and, when it is another place of at least 3,000,000 inhabitants,
@@ -30,6 +33,10 @@ N_LUGARES = 178
 FILA_MALAGA = 95
 NUMERO_ESPANA = 80
 CIUDAD_GRANDE = 3_000_000
+# The polar circles (90 degrees less the obliquity of the ecliptic at J2000,
+# 23.4393 degrees) and the smallest population of a polar place.
+CIRCULO_POLAR = 66.5607
+CIUDAD_POLAR = 100_000
 
 # Spanish names of places outside Spain, by GeoNames name.
 EN_CASTELLANO = {
@@ -71,6 +78,7 @@ EN_CASTELLANO = {
     "Lomé": "Lomé", "Libreville": "Libreville", "Windhoek": "Windhoek",
     "Gaborone": "Gaborone", "Maseru": "Maseru", "Mbabane": "Mbabane",
     "Port Louis": "Port Louis", "Kingston": "Kingston",
+    "Murmansk": "Múrmansk",
 }
 
 # Spanish places whose GeoNames name is longer than 16 characters or not the
@@ -127,7 +135,15 @@ def _espana(filas):
     return sedes, sedes + _por_poblacion([r for r in espana if r[7] == "PPLA3"])
 
 
+def _polares(filas):
+    """Places beyond a polar circle, by population."""
+    return _por_poblacion([r for r in filas if abs(float(r[4])) >= CIRCULO_POLAR
+                           and int(r[14]) >= CIUDAD_POLAR and r[8] != "ES"])
+
+
 def _mundo(filas, paises):
+    """The polar places, then the countries' capitals and largest cities."""
+    polares = _polares(filas)
     capital, mayor = {}, {}
     for r in _por_poblacion(filas):
         if r[8] == "ES":
@@ -138,12 +154,13 @@ def _mundo(filas, paises):
             mayor.setdefault(r[8], r)
     def orden(c):
         return (not paises[c]["lengua"].startswith("es"), -paises[c]["poblacion"], c)
-    mundo = []
+    mundo = list(polares)
     for c in sorted(capital, key=orden):
-        mundo.append(capital[c])
+        ciudades = [capital[c]]
         m = mayor[c]
         if m is not capital[c] and int(m[14]) >= CIUDAD_GRANDE:
-            mundo.append(m)
+            ciudades.append(m)
+        mundo += [r for r in ciudades if r not in polares]
     return mundo
 
 

@@ -30,7 +30,9 @@ def construye(fu):
     ls, n_es = lugares.selecciona(fu)
     salida["NMBDATH.DAT"] = lugares.fichero_lugares(ls)
     hechos["lugares"] = {"espana": n_es, "mundo": len(ls) - n_es,
-                         "malaga": ls[lugares.FILA_MALAGA]}
+                         "malaga": ls[lugares.FILA_MALAGA],
+                         "polares": [l for l in ls
+                                     if abs(l["lat"]) >= lugares.CIRCULO_POLAR]}
 
     con = profundo.abre_openngc(fu)
     ms = profundo.selecciona_messier(con, fu)
@@ -55,20 +57,21 @@ def construye(fu):
     hechos["constelaciones"] = {"orden": orden, "quitados": desviaciones}
 
     nombres = estrellas.lee_nombres(fu)
-    tipos = estrellas.tipos(fu, st, nombres)
+    tipos, cuentas = estrellas.tipos(fu, st)
     cat = estrellas.catalogo(fu, st, nombres, tipos)
     salida["NMBDAT2.DAT"] = estrellas.fichero_catalogo(cat)
     salida["NMBDAT1.DAT"] = estrellas.fichero_estrellas(st, tipos)
-    hechos["estrellas"] = {"todas": st, "catalogo": cat, "tipos": tipos}
+    hechos["estrellas"] = {"todas": st, "catalogo": cat, "tipos": tipos, **cuentas}
 
     registros, hechos["limites"] = limites.construye(fu)
     salida["NMBDATC.DAT"] = limites.fichero_limites(registros)
+    hechos["limites"]["regiones"] = C.regiones(salida["NMBDATC.DAT"])
 
-    quasares, largos = compactos.selecciona_quasares(fu)
+    quasares, fuera = compactos.selecciona_quasares(fu, profundo.todas_las_galaxias(con))
     pulsares = compactos.selecciona_pulsares(fu)
     salida["NMBDAT8.DAT"] = compactos.fichero_compactos(quasares)
     salida["NMBDAT9.DAT"] = compactos.fichero_compactos(pulsares)
-    hechos["compactos"] = {"quasares": quasares, "largos": largos, "pulsares": pulsares}
+    hechos["compactos"] = {"quasares": quasares, "fuera": fuera, "pulsares": pulsares}
 
     salida["NMBDATD.DAT"] = vialactea.fichero_via_lactea(fu)
     return salida, hechos

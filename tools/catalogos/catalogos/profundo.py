@@ -87,6 +87,14 @@ def _ngc_ic(con, tipos, messier=False):
     return [r for r in filas if re.fullmatch(patron, r["catalog_identifier"])]
 
 
+def todas_las_galaxias(con):
+    """(identifier, ra, dec) in degrees of every galaxy of the database, with
+    or without an NGC or IC number."""
+    return [(r["catalog_identifier"], r["ra"], r["dec"]) for r in
+            _filas(con, "SELECT catalog_identifier, ra, dec FROM cat WHERE type = ? "
+                        "ORDER BY catalog_identifier", GALAXIA)]
+
+
 def selecciona_profundos(con):
     """The three lists of (row, level): galaxies, planetary nebulae, diffuse
     nebulae (emission, reflection and H II nebulae and supernova remnants)."""
