@@ -13,7 +13,14 @@ namespace nimbora {
 void AplicaConfiguracion() {
     VentanaCarta* v = VentanaDeCarta();
     PasoAnimacion = CantidadPaso * DuracionPaso[UnidadPaso];
-    if (v) v->ActualizaTextosLocali();
+    if (v) {
+        // The texts show what the load set; read back, they would round the
+        // coordinates to their whole seconds.
+        const bool16 editando = EditandoTexto;
+        EditandoTexto = Verdadero;
+        v->ActualizaTextosLocali();
+        EditandoTexto = editando;
+    }
     CambiaFecha();
     if (v) v->ActualizaPaso();
     // The legend is complete before it is shown.
