@@ -146,7 +146,9 @@ CargaGuar::CargaGuar() : Dialogo(9525, 4500) {
     Tex_Fichero->installEventFilter(this);
     connect(Tex_Fichero, &QLineEdit::textChanged, this, [this] { Tex_Fichero_Change(); });
     Fil_Ficheros = new QListWidget(marco1);
-    Fil_Ficheros->setFont(FuenteControlesEstrecha());
+    QFont estrecha = FuenteControlesEstrecha();
+    estrecha.setBold(false);
+    Fil_Ficheros->setFont(estrecha);
     Fil_Ficheros->setUniformItemSizes(true);
     Fil_Ficheros->setGeometry(Twips(90, 660, 2145, 2235));
     MuestraFilasEnteras(*Fil_Ficheros);
