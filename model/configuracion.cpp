@@ -579,13 +579,16 @@ void CargaConfiguracion(const QString& Nombre) {
         CargandoConfig = Falso;
         if (!inicial) AvisoCarga(error);
     };
-    if (!NombreValido(Nombre) || !ArchivoEnLaCarpeta(Nombre)) {
+    // A start-up file that leads out of the folder is not read: the
+    // defaults serve, as when it is missing.
+    const bool dentro = ArchivoEnLaCarpeta(Nombre);
+    if (!NombreValido(Nombre) || (!dentro && !inicial)) {
         falla(ERROR_NOMBRE);
         return;
     }
     Valores valores = ValoresPorDefecto();
     QFile archivo(DirArchivo + Nombre);
-    if (archivo.open(QIODevice::ReadOnly)) {
+    if (dentro && archivo.open(QIODevice::ReadOnly)) {
         const int16_t error = LeeTexto(DeAnsi(archivo.readAll()), valores, inicial);
         if (error) {
             falla(error);

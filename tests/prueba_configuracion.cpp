@@ -779,6 +779,15 @@ TEST_F(Configuracion, EnlacesQueSalenDeLaCarpeta) {
     EXPECT_EQ(ErrorArchivo, 0);
     EXPECT_EQ(FechaJuliana, 2451545.123456789);
     EXPECT_EQ(Lee(fuera), original);
+    // At start-up such a link is not read: silently, the defaults.
+    ASSERT_TRUE(QFile::link(fuera, Ruta(QStringLiteral("Inicial.nb1"))));
+    EstadoRaro();
+    Carga(QStringLiteral("Inicial.nb1"));
+    EXPECT_EQ(ErrorArchivo, 0);
+    EXPECT_TRUE(prueba::Mensajes.empty());
+    const Foto cargada = Toma();
+    PonValoresPorDefecto();
+    EXPECT_EQ(cargada, Toma()) << "nothing of the outside file";
 }
 
 // A name longer than the file system holds is a bad name, for loading and

@@ -93,9 +93,10 @@ TEST_F(Impresor_, LosTextosTecleadosQuedanEnLosLimites) {
         double valor;
     };
     const Caso casos[] = {
-        {35, "50", 75},      {34, "999", 210},     {35, "999", 297}, {34, "150", 150},
-        {34, "150abc", 150}, {34, "150 5", 150},   {34, "abc", 100}, {34, "", 100},
-        {34, "-150", 100},   {34, "180.4", 180.4}, {35, "+80", 80},  {34, "1e3", 100},
+        {35, "50", 75},         {34, "999", 210},     {35, "999", 297}, {34, "150", 150},
+        {34, "150abc", 150},    {34, "150 5", 150},   {34, "abc", 100}, {34, "", 100},
+        {34, "-150", 100},      {34, "180.4", 180.4}, {35, "+80", 80},  {34, "1e3", 100},
+        {34, "180.4.5", 180.4},
     };
     for (const Caso& c : casos)
         EXPECT_DOUBLE_EQ(ValorTecleado(c.k, QString::fromLatin1(c.texto)), c.valor) << c.texto;
@@ -158,12 +159,13 @@ TEST_F(Impresor_, UnTamanoDeConfiguracionSeMantiene) {
         negros += Rgb(p, 2, y) == 0xFFFFFFu ? 0 : 1;
     EXPECT_EQ(negros, 0) << "a black chart prints white";
 
-    // A step from 50 ends inside the limits.
+    // One step up from 50 ends at the minimum, inside the limits.
     CursorActual = 21;
+    kit.alBombear = [](int) { SpinPulsado = Falso; };
     QTest::mousePress(d.Pic_Spin35, Qt::LeftButton, {}, QPoint(10, 2));
     QTest::mouseRelease(d.Pic_Spin35, Qt::LeftButton, {}, QPoint(10, 2));
-    EXPECT_GE(AltoImpresion, 75);
-    EXPECT_EQ(d.Tex_Spin35->text().trimmed(), QString::number(AltoImpresion));
+    EXPECT_EQ(AltoImpresion, 75);
+    EXPECT_EQ(d.Tex_Spin35->text().trimmed(), QStringLiteral("75"));
     // Typing brings a value into range.
     AnchoImpresion = 500;
     Impresor otro;
@@ -184,8 +186,7 @@ TEST_F(Impresor_, TextosDeLaFranja) {
     EXPECT_EQ(t[0].Texto, QStringLiteral("Málaga          ESP"));
     EXPECT_EQ(t[1].Texto, QStringLiteral("T.U. =  09 / 03 /  2084  -  12:00"));
     EXPECT_EQ(t[2].Texto, QStringLiteral("F.L. =  09 / 03 /  2084  -  13:00"));
-    EXPECT_TRUE(t[3].Texto.startsWith(QStringLiteral("F.J. =  2482294,0")))
-        << t[3].Texto.toStdString();
+    EXPECT_EQ(t[3].Texto, QStringLiteral("F.J. =  2482294,000000"));
     EXPECT_EQ(t[8].Texto, QStringLiteral("Zoom: 2,0"));
     EXPECT_TRUE(t[4].Texto.startsWith(QStringLiteral("Longitud: 4")));
     EXPECT_TRUE(t[5].Texto.startsWith(QStringLiteral("Latitud: 36")));
@@ -206,8 +207,9 @@ TEST_F(Impresor_, TextosDeLaFranja) {
         EXPECT_TRUE(t[i].Texto.endsWith(QStringLiteral(" P"))) << t[i].Texto.toStdString();
         EXPECT_TRUE(t[i].Texto.contains(QStringLiteral("2084  -  "))) << t[i].Texto.toStdString();
     }
-    EXPECT_NE(t[1].Texto.mid(t[1].Texto.size() - 7, 5), t[2].Texto.mid(t[2].Texto.size() - 7, 5))
-        << "two hours between universal and local summer time";
+    EXPECT_EQ(t[1].Texto, QStringLiteral("T.U. =  09 / 03 /  2084  -  00:00 P"));
+    EXPECT_EQ(t[2].Texto, QStringLiteral("F.L. =  09 / 03 /  2084  -  02:00 P"))
+        << "zone +1 and summer time: two hours after universal time";
     EXPECT_EQ(TextoFecha, fechaAntes) << "the state's date texts are left as they were";
     EXPECT_EQ(TextoHora, horaAntes);
 }
@@ -218,8 +220,12 @@ TEST_F(Impresor_, LaFranjaSeDibujaEnSuSitio) {
     EXPECT_EQ(Rgb(f, 0, 10), 0x808080u);
     EXPECT_EQ(Rgb(f, 576, 30), 0x808080u);
     EXPECT_EQ(Rgb(f, 300, 17), 0x808080u);
-    EXPECT_EQ(Rgb(f, 114, 8), 0x808080u);
-    EXPECT_EQ(Rgb(f, 464, 26), 0x808080u);
+    for (int x : {114, 280, 444}) {
+        EXPECT_EQ(Rgb(f, x, 8), 0x808080u) << "upper rule " << x;
+        EXPECT_NE(Rgb(f, x + 1, 8), 0x808080u) << "one pixel wide " << x;
+    }
+    for (int x : {141, 264, 369, 464})
+        EXPECT_EQ(Rgb(f, x, 26), 0x808080u) << "lower rule " << x;
     EXPECT_EQ(Rgb(f, 114, 26), 0xFFFFFFu) << "the upper row's rules stop at the middle";
     int oscuros = 0;
     for (int y = 1; y < 35; ++y)
@@ -265,7 +271,10 @@ TEST_F(Impresor_, LaPaginaEsElNegativoDeLaCartaYLaFranjaNo) {
     EXPECT_TRUE(GrisCerca(p, 300, y0)) << "its top";
     EXPECT_EQ(Rgb(p, 300, y0 + 2), 0xFFFFFFu) << "its white ground";
     EXPECT_EQ(Rgb(p, 612, y0 + 10), 0xFFFFFFu);
-    EXPECT_EQ(Rgb(p, 300, y0 - 3), 0xFFFFFFu) << "the gap between chart and strip";
+    for (int y = 600; y < y0 - 1; ++y)
+        for (int x = 0; x < 611; ++x)
+            ASSERT_EQ(Rgb(p, x, y), 0xFFFFFFu)
+                << "the gap between chart and strip " << x << "," << y;
     int oscuros = 0;
     for (int y = y0; y < y0 + 38; ++y)
         for (int x = 0; x < 611; ++x)
@@ -367,6 +376,55 @@ TEST_F(ImpresorConCielo, CadaSalidaDaSuMensajeYSePuedeRepetir) {
     QTest::mouseClick(d.Pic_BotImprimir, Qt::LeftButton);
     EXPECT_EQ(Mensajes.size(), 3u) << "a page sent to the printer needs no message";
     EXPECT_EQ(ventana->redibujos, 4);
+}
+
+// The dialog opens with the switch drawn in its state, and the spins step
+// only under the pointing hand.
+TEST_F(Impresor_, AlAbrirElInterruptorYLosSpins) {
+    IncluirDatosLocali = Falso;
+    const QImage apagado = [] {
+        Impresor d;
+        return d.Pic_Buleano13->Superficie().Imagen().copy();
+    }();
+    IncluirDatosLocali = Verdadero;
+    Impresor d;
+    EXPECT_NE(d.Pic_Buleano13->Superficie().Imagen(), apagado);
+    QTest::mouseClick(d.Pic_Buleano13, Qt::LeftButton);
+    EXPECT_FALSE(IncluirDatosLocali);
+    EXPECT_EQ(d.Pic_Buleano13->Superficie().Imagen(), apagado);
+
+    d.show();
+    AnchoImpresion = 150;
+    kit.alBombear = [](int) { SpinPulsado = Falso; };
+    CursorActual = 0;
+    QTest::mousePress(d.Pic_Spin34, Qt::LeftButton, {}, QPoint(10, 2));
+    QTest::mouseRelease(d.Pic_Spin34, Qt::LeftButton, {}, QPoint(10, 2));
+    EXPECT_EQ(AnchoImpresion, 150) << "no step without the pointing hand";
+    CursorActual = 21;
+    QTest::mousePress(d.Pic_Spin34, Qt::LeftButton, {}, QPoint(10, 2));
+    QTest::mouseRelease(d.Pic_Spin34, Qt::LeftButton, {}, QPoint(10, 2));
+    EXPECT_EQ(AnchoImpresion, 155);
+    EXPECT_EQ(AltoImpresion, 116);
+    EXPECT_EQ(d.Tex_Spin35->text().trimmed(), QStringLiteral("116"));
+}
+
+// While the page is painted the screen shows the hourglass, and the
+// default pointer after it.
+TEST_F(ImpresorConCielo, ElRelojDeArenaMientrasImprime) {
+    std::vector<int16_t> punteros;
+    EnlacesActuales().PonPunteroPantalla = [&](int16_t p) { punteros.push_back(p); };
+    std::vector<int16_t> alPintar;
+    ServicioImpresion() = [&](const PintaPagina& pinta) {
+        QImage hoja(840, 1188, QImage::Format_RGB32);
+        QPainter p(&hoja);
+        pinta(p, 4);
+        alPintar = punteros;
+        return ResultadoImpresion{SalidaImpresion::Impresora, {}};
+    };
+    Impresor d;
+    QTest::mouseClick(d.Pic_BotImprimir, Qt::LeftButton);
+    EXPECT_EQ(alPintar, std::vector<int16_t>{11});
+    EXPECT_EQ(punteros, (std::vector<int16_t>{11, 0}));
 }
 
 TEST_F(ImpresorConCielo, ElInterruptorYElBotonDeDos) {
