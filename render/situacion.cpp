@@ -14,12 +14,16 @@ void AplicaConfiguracion() {
     VentanaCarta* v = VentanaDeCarta();
     PasoAnimacion = CantidadPaso * DuracionPaso[UnidadPaso];
     if (v) {
-        // The texts show what the load set; read back, they would round the
-        // coordinates to their whole seconds.
-        const bool16 editando = EditandoTexto;
-        EditandoTexto = Verdadero;
+        // The texts show what the load set, which stays as the file has it:
+        // read back, or drawn by the location dialog's first spins, they
+        // would round the coordinates and the view to their texts' units.
+        const double longitud = LongitudObs, latitud = LatitudObs;
+        const double direccion = Direccion, elevacion = Elevacion;
         v->ActualizaTextosLocali();
-        EditandoTexto = editando;
+        LongitudObs = longitud;
+        LatitudObs = latitud;
+        Direccion = direccion;
+        Elevacion = elevacion;
     }
     CambiaFecha();
     if (v) v->ActualizaPaso();

@@ -528,11 +528,14 @@ TEST_F(CargaGuar_, UnGuardadoQueFallaNoCierra) {
               QStringList{QStringLiteral("cielo.nb1")});
 }
 
-// The main window with the location dialog behind it, made before any
-// load as at start-up: applying a load rewrites the dialog's texts.
+// The main window with the location dialog behind it, made at its first
+// use as in the program: applying a load makes it, then rewrites its texts.
 struct VentanaConLocali : VentanaContada {
-    Locali locali;
-    void ActualizaTextosLocali() override { locali.ActualizaTextosLocali(); }
+    std::unique_ptr<Locali> locali;
+    void ActualizaTextosLocali() override {
+        if (!locali) locali = std::make_unique<Locali>();
+        locali->ActualizaTextosLocali();
+    }
 };
 
 // Each sample, loaded through the dialog and saved at once under another
