@@ -23,6 +23,7 @@ namespace nimbora {
 
 namespace {
 
+constexpr int16_t ERROR_NOMBRE = 52;
 constexpr int16_t ERROR_NO_EXISTE = 53;
 constexpr int16_t ERROR_FIN_ARCHIVO = 62;
 constexpr int16_t ERROR_TIPO = 13;
@@ -34,6 +35,17 @@ const QString& TextoTecla(int16_t k) {
                                       QStringLiteral("Guardar configuración"),
                                       QStringLiteral("Borrar configuración")};
     return textos[k];
+}
+
+// The list no taller than its whole rows.
+void MuestraFilasEnteras(QListWidget& lista) {
+    lista.addItem(QStringLiteral("X"));
+    const int fila = lista.sizeHintForRow(0);
+    lista.clear();
+    if (fila <= 0) return;
+    const int marco = 2 * lista.frameWidth();
+    const int filas = (lista.height() - marco) / fila;
+    lista.resize(lista.width(), marco + filas * fila);
 }
 
 QFont FuenteSimple() {
@@ -88,6 +100,7 @@ QString LimpiaDescripcion(const QString& texto) {
 
 int16_t LeeDatosConfiguracion(const QString& nombre, DatosConfiguracion& d) {
     d = DatosConfiguracion{};
+    if (!ArchivoEnLaCarpeta(nombre)) return ERROR_NOMBRE;
     QFile f(DirArchivo + nombre);
     if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly))
         return QFileInfo::exists(f.fileName()) ? ERROR_ACCESO : ERROR_NO_EXISTE;
@@ -122,18 +135,27 @@ CargaGuar::CargaGuar() : Dialogo(9525, 4500) {
         Pic_TeclaVer[static_cast<size_t>(k)] = t;
     }
 
-    QFrame* marco1 = CreaMarco(this, Twips(2520, 225, 2145, 3075));
+    // The file frame and its list are wider than the stored layout, so that
+    // the longest sample names fit beside the list's scroll bar.
+    QFrame* marco1 = CreaMarco(this, Twips(2400, 225, 2325, 3075));
     const QString tituloNombre = QStringLiteral("  Nombre de archivo");
-    TituloDeMarco(this, tituloNombre, Twips(2520 + 315, 225 - 15, 1530, 210), false);
+    TituloDeMarco(this, tituloNombre, Twips(2400 + 390, 225 - 15, 1530, 210), false);
     Tex_Fichero = new QLineEdit(marco1);
-    Tex_Fichero->setGeometry(Twips(210, 330, 1740, 330));
+    Tex_Fichero->setGeometry(Twips(90, 330, 2145, 330));
     Tex_Fichero->setFont(FuenteSimple());
     Tex_Fichero->installEventFilter(this);
     connect(Tex_Fichero, &QLineEdit::textChanged, this, [this] { Tex_Fichero_Change(); });
     Fil_Ficheros = new QListWidget(marco1);
-    Fil_Ficheros->setGeometry(Twips(180, 660, 1785, 2235));
-    Fil_Ficheros->setFont(FuenteSimple());
-    connect(Fil_Ficheros, &QListWidget::currentRowChanged, this, [this] { Fil_Ficheros_Click(); });
+    QFont estrecha = FuenteControlesEstrecha();
+    estrecha.setBold(false);
+    Fil_Ficheros->setFont(estrecha);
+    Fil_Ficheros->setUniformItemSizes(true);
+    Fil_Ficheros->setGeometry(Twips(90, 660, 2145, 2235));
+    MuestraFilasEnteras(*Fil_Ficheros);
+    // A click selects its row after the current row has moved: the
+    // selection, not the current row, says which file is chosen.
+    connect(Fil_Ficheros, &QListWidget::itemSelectionChanged, this,
+            [this] { Fil_Ficheros_Click(); });
     connect(Fil_Ficheros, &QListWidget::itemDoubleClicked, this,
             [this] { Pic_BotAceptar_MouseDown(); });
     connect(Fil_Ficheros->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -227,7 +249,7 @@ void CargaGuar::TecVerDibuja(CajaImagen& tecla, int16_t k, bool pulsada) {
 void CargaGuar::MuestraDatos() {
     ErrorArchivo = 0;
     DatosConfiguracion d;
-    const QListWidgetItem* elegido = Fil_Ficheros->currentItem();
+    const QListWidgetItem* elegido = ArchivoElegido();
     if (elegido)
         ErrorArchivo = LeeDatosConfiguracion(elegido->text(), d);
     else
@@ -289,18 +311,25 @@ void CargaGuar::Pic_TeclaVer_MouseMove(int16_t k) {
 }
 
 void CargaGuar::Fil_Ficheros_Click() {
-    const QListWidgetItem* elegido = Fil_Ficheros->currentItem();
-    Tex_Fichero->setText(elegido && elegido->isSelected() ? elegido->text() : QString());
+    const QListWidgetItem* elegido = ArchivoElegido();
+    Tex_Fichero->setText(elegido ? elegido->text() : QString());
     if (!accionHabilitada()) HabilitaAccion(true);
     MuestraDatos();
 }
 
+QListWidgetItem* CargaGuar::ArchivoElegido() const {
+    const QList<QListWidgetItem*> elegidos = Fil_Ficheros->selectedItems();
+    return elegidos.isEmpty() ? nullptr : elegidos.first();
+}
+
+QString CargaGuar::NombreElegido() const {
+    return Tex_Fichero->text().trimmed();
+}
+
+// The field keeps the blanks being typed; the name it gives has none
+// around it.
 void CargaGuar::Tex_Fichero_Change() {
-    const QString t = Tex_Fichero->text();
-    if (t.trimmed() != t) {
-        Tex_Fichero->setText(t.trimmed());
-        return;
-    }
+    const QString t = NombreElegido();
     if (!accionHabilitada()) HabilitaAccion(true);
     if (t.isEmpty() || t.compare(QLatin1String(".nb1"), Qt::CaseInsensitive) == 0)
         HabilitaAccion(false);
@@ -340,7 +369,7 @@ void CargaGuar::Pic_BotAceptar_MouseDown() {
     EnlacesActuales().PonPunteroPantalla(11);
     EmiteSonido(0, 9);
     ErrorArchivo = 0;
-    const QString nombre = Tex_Fichero->text();
+    const QString nombre = NombreElegido();
     switch (ModoConfiguracion) {
     case 1:
         // The loader changes nothing when the file cannot be read in full:
@@ -374,6 +403,11 @@ void CargaGuar::BorraConfiguracion(const QString& nombre) {
                            QStringLiteral(" en la carpeta de configuraciones."),
                        2, 1, 2113);
         ErrorArchivo = ERROR_NO_EXISTE;
+        return;
+    }
+    if (!ArchivoEnLaCarpeta(nombre)) {
+        MuestraMensaje(titulo, QStringLiteral("ERROR SID52 : Nombre de archivo erróneo."), 1, 1);
+        ErrorArchivo = ERROR_NOMBRE;
         return;
     }
     MensajeRespuesta = Verdadero;

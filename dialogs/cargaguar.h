@@ -68,6 +68,10 @@ class CargaGuar : public Dialogo {
     // The delete action: only a file that the list shows, after the
     // question; ErrorArchivo as it ended.
     void BorraConfiguracion(const QString& nombre);
+    // The file the list shows selected, or none.
+    QListWidgetItem* ArchivoElegido() const;
+    // The name field's name, without blanks around it.
+    QString NombreElegido() const;
     bool accionHabilitada() const;
     void HabilitaAccion(bool si);
 };

@@ -6,7 +6,7 @@
 #include "model/estado.h"
 #include "platform/formato.h"
 #include "render/capas.h"
-#include "ui/cielo.h"
+#include "render/carta.h"
 #include "ui/controles.h"
 #include "ui/kit.h"
 #include "ui/spin.h"
@@ -115,17 +115,13 @@ QImage DibujaFranja() {
     return s.Imagen();
 }
 
-QRect RecorteCarta(const QSize& pantalla) {
-    const int w = pantalla.width(), h = pantalla.height();
-    if (w * 3 > h * 4) {
-        const int ancho = Puntos(h * 4 / 3.0);
-        return QRect((w - ancho) / 2, 0, ancho, h);
-    }
-    if (w * 3 < h * 4) {
-        const int alto = Puntos(w * 3 / 4.0);
-        return QRect(0, (h - alto) / 2, w, alto);
-    }
-    return QRect(0, 0, w, h);
+QRect RectanguloCarta(const QSize& carta, const QSize& caja) {
+    if (carta.isEmpty() || caja.isEmpty()) return QRect(QPoint(0, 0), caja);
+    const double escala = std::min(static_cast<double>(caja.width()) / carta.width(),
+                                   static_cast<double>(caja.height()) / carta.height());
+    const int ancho = std::min(caja.width(), Puntos(carta.width() * escala));
+    const int alto = std::min(caja.height(), Puntos(carta.height() * escala));
+    return QRect((caja.width() - ancho) / 2, (caja.height() - alto) / 2, ancho, alto);
 }
 
 void PintaPaginaCarta(QPainter& pintor, double puntosPorMm, const QImage& carta,
@@ -134,9 +130,9 @@ void PintaPaginaCarta(QPainter& pintor, double puntosPorMm, const QImage& carta,
     const int h = Puntos(AltoImpresion * puntosPorMm);
     // The page is white: the chart prints as source exclusive-or page, its
     // colour negative.
-    QImage negativo = carta.copy(RecorteCarta(carta.size())).convertToFormat(QImage::Format_RGB32);
+    QImage negativo = carta.convertToFormat(QImage::Format_RGB32);
     negativo.invertPixels();
-    pintor.drawImage(QRect(0, 0, w, h), negativo);
+    pintor.drawImage(RectanguloCarta(negativo.size(), QSize(w, h)), negativo);
     if (franja.isNull()) return;
     const double porPixel = puntosPorMm * 25.4 / 96;
     pintor.drawImage(QRect(0, h + Puntos(franja.height() / 2.0 * porPixel),
@@ -148,7 +144,7 @@ Impresion& ServicioImpresion() {
     static Impresion servicio = [](const PintaPagina& pinta) {
         const TamanoPaginaMm pagina{static_cast<int>(TablaSpin[34].Maximo),
                                     static_cast<int>(TablaSpin[35].Maximo)};
-        return ImprimePagina(pinta, pagina, VentanaPrincipal(), CarpetaDocumentos());
+        return ImprimePagina(pinta, pagina, ImpresoraPredeterminada(), CarpetaDocumentos());
     };
     return servicio;
 }
@@ -188,9 +184,8 @@ CajaImagen* Impresor::CreaSpin(int16_t k, int izquierda, int arriba, QLineEdit*&
 }
 
 void Impresor::Form_Load() {
-    // A configuration file may hold a size that does not fit this page.
-    AnchoImpresion = Acota(AnchoImpresion, 34);
-    AltoImpresion = Acota(AltoImpresion, 35);
+    // A size from a configuration file is shown and printed as it is, in
+    // the limits or not, until the user changes it.
     DibujaSpin(*Pic_Spin34, *Tex_Spin34, 34, AnchoImpresion);
     DibujaSpin(*Pic_Spin35, *Tex_Spin35, 35, AltoImpresion);
     DibujaBuleano(*Pic_Buleano13, 13, IncluirDatosLocali);
@@ -207,15 +202,28 @@ void Impresor::Pic_Spin_MouseDown(int16_t k, float y) {
     if (k == 34) {
         float v = AnchoImpresion;
         PulsaSpin(*Pic_Spin34, *Tex_Spin34, 34, v, static_cast<int>(y));
+        AcotaPaso(34);
         MuestraAlto();
     } else {
         float v = AltoImpresion;
         PulsaSpin(*Pic_Spin35, *Tex_Spin35, 35, v, static_cast<int>(y));
+        AcotaPaso(35);
     }
+}
+
+// A step from a loaded size outside the limits ends inside them.
+void Impresor::AcotaPaso(int16_t k) {
+    const int16_t actual = k == 34 ? AnchoImpresion : AltoImpresion;
+    double v = Acota(actual, k);
+    if (v == actual) return;
+    (k == 34 ? Tex_Spin34 : Tex_Spin35)->setText(FormateaNumero(v, u"##0"));
+    AplicaSpin(k, v);
 }
 
 void Impresor::Tex_Spin_LostFocus(int16_t k) {
     QLineEdit* texto = k == 34 ? Tex_Spin34 : Tex_Spin35;
+    // A text the user did not touch keeps the value it shows.
+    if (!texto->isModified()) return;
     double v = ValorTecleado(k, texto->text());
     texto->setText(FormateaNumero(v, u"##0"));
     AplicaSpin(k, v);
@@ -250,12 +258,6 @@ void Impresor::Pic_BotImprimir_MouseDown() {
     case SalidaImpresion::Pdf:
         MuestraMensaje(titulo,
                        QStringLiteral("La carta se ha guardado en el archivo  %1").arg(r.Archivo),
-                       2, 1);
-        break;
-    case SalidaImpresion::Cancelada:
-        MuestraMensaje(titulo,
-                       QStringLiteral("Se ha cancelado la impresión.  No se ha impreso "
-                                      "la carta."),
                        2, 1);
         break;
     case SalidaImpresion::Fallida:

@@ -40,13 +40,14 @@ std::array<TextoFranja, 9> TextosFranja();
 // colour on the window colour.
 QImage DibujaFranja();
 
-// The part of the screen's chart that is printed: its 4 : 3 centre, so
-// that a wide or tall screen does not stretch the sky on the page.
-QRect RecorteCarta(const QSize& pantalla);
+// Where the whole chart goes in a box: as large as fits without stretching
+// the sky, centred in it.
+QRect RectanguloCarta(const QSize& carta, const QSize& caja);
 
-// The page: the chart's colour negative at the top-left corner,
-// AnchoImpresion x AltoImpresion millimetres, and the strip (when given)
-// half its height under it, at its screen size (96 pixels an inch).
+// The page: the chart's colour negative in the box of AnchoImpresion x
+// AltoImpresion millimetres at the top-left corner, and the strip (when
+// given) half its height under the box, at its screen size (96 pixels an
+// inch).
 void PintaPaginaCarta(QPainter& pintor, double puntosPorMm, const QImage& carta,
                       const QImage& franja);
 
@@ -77,6 +78,7 @@ class Impresor : public Dialogo {
 
   private:
     CajaImagen* CreaSpin(int16_t k, int izquierda, int arriba, QLineEdit*& texto);
+    void AcotaPaso(int16_t k);
     void MuestraAlto();
 };
 

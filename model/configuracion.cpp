@@ -11,8 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <unistd.h>
 #include <vector>
 
 namespace nimbora {
@@ -22,6 +25,7 @@ namespace {
 // Run-time error numbers of the file operations.
 constexpr int16_t ERROR_NOMBRE = 52;
 constexpr int16_t ERROR_NO_EXISTE = 53;
+constexpr int16_t ERROR_DISCO_LLENO = 61;
 constexpr int16_t ERROR_FIN_ARCHIVO = 62;
 constexpr int16_t ERROR_TIPO = 13;
 constexpr int16_t ERROR_PERMISO = 70;
@@ -366,14 +370,15 @@ void AvisoGuardado(int16_t error) {
 }
 
 // A name the user typed is a file name inside DirArchivo: no folder
-// separators, no "..", no control characters, and a name before the first
-// ".".
+// separators, no "..", no control characters, a name before the first ".",
+// and no longer than the file system holds.
 bool NombreValido(const QString& nombre) {
     if (nombre.contains(QLatin1Char('/')) || nombre.contains(QLatin1Char('\\')) ||
         nombre.contains(QLatin1String("..")))
         return false;
     for (const QChar c : nombre)
         if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) return false;
+    if (QFile::encodeName(nombre).size() > NAME_MAX) return false;
     return !nombre.section(QLatin1Char('.'), 0, 0).trimmed().isEmpty();
 }
 
@@ -432,18 +437,131 @@ QByteArray TextoArchivo() {
     return AAnsi(texto);
 }
 
-// Writes the file beside the old one and puts it in its place only when
-// complete. The error number, or 0.
-int16_t Escribe(const QString& ruta) {
+PasoEscritura pasoQueFalla = PasoEscritura::Ninguno;
+
+// True when the step is the one made to fail; errno is then a full disk's.
+bool FallaInyectada(PasoEscritura paso) {
+    if (paso != pasoQueFalla) return false;
+    errno = ENOSPC;
+    return true;
+}
+
+// The run-time error of a failed file call, from its errno.
+int16_t ErrorDeSistema(int numero, int16_t otro) {
+    switch (numero) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return ERROR_DISCO_LLENO;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return ERROR_PERMISO;
+    case ENAMETOOLONG:
+        return ERROR_NOMBRE;
+    case ENOENT:
+    case ENOTDIR:
+        return ERROR_RUTA;
+    default:
+        return otro;
+    }
+}
+
+// Everything written has reached the disk. A file system that cannot sync
+// a file says so with EINVAL; that is no failure.
+bool Sincroniza(QFileDevice& f) {
+    if (FallaInyectada(PasoEscritura::Vaciado)) return false;
+    if (!f.flush()) return false;
+    return ::fsync(f.handle()) == 0 || errno == EINVAL;
+}
+
+// Writes datos whole, or half of them when the write is made to fail.
+bool EscribeTodo(QFileDevice& f, const QByteArray& datos) {
+    if (FallaInyectada(PasoEscritura::Escritura)) {
+        f.write(datos.left(datos.size() / 2));
+        errno = ENOSPC;
+        return false;
+    }
+    errno = 0;
+    return f.write(datos) == datos.size();
+}
+
+// A new file beside the old one, put in its place only when complete: a
+// failure at any step removes it and leaves the old file untouched. The
+// error number, or 0; carpetaCerrada tells that the folder refused the new
+// file.
+int16_t EscribeAparte(const QString& ruta, const QByteArray& datos, bool& carpetaCerrada) {
     QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly))
-        return QDir(DirArchivo).exists() ? ERROR_PERMISO : ERROR_RUTA;
-    const QByteArray datos = TextoArchivo();
-    if (f.write(datos) != datos.size() || !f.commit()) return ERROR_ACCESO;
+    errno = 0;
+    if (FallaInyectada(PasoEscritura::Apertura) ||
+        !f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int numero = errno;
+        carpetaCerrada = numero == EACCES || numero == EPERM;
+        return ErrorDeSistema(numero, QDir(DirArchivo).exists() ? ERROR_PERMISO : ERROR_RUTA);
+    }
+    if (!EscribeTodo(f, datos) || !Sincroniza(f)) {
+        const int16_t error = ErrorDeSistema(errno, ERROR_ACCESO);
+        f.cancelWriting();
+        return error;
+    }
+    errno = 0;
+    if (FallaInyectada(PasoEscritura::Confirmacion) || !f.commit())
+        return ErrorDeSistema(errno, ERROR_ACCESO);
     return 0;
 }
 
+// The existing file rewritten in place, for a folder where no new file can
+// be made: a failure at any step writes the old bytes back. The error
+// number, or 0.
+int16_t EscribeEnSuSitio(const QString& ruta, const QByteArray& datos) {
+    QFile f(ruta);
+    errno = 0;
+    if (FallaInyectada(PasoEscritura::Apertura) ||
+        !f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return ErrorDeSistema(errno, ERROR_PERMISO);
+    const QByteArray antes = f.readAll();
+    f.seek(0);
+    errno = 0;
+    if (EscribeTodo(f, datos) && !FallaInyectada(PasoEscritura::Confirmacion) &&
+        f.resize(datos.size()) && Sincroniza(f))
+        return 0;
+    const int16_t error = ErrorDeSistema(errno, ERROR_ACCESO);
+    f.seek(0);
+    f.write(antes);
+    f.resize(antes.size());
+    f.flush();
+    return error;
+}
+
+// The file written whole, or the old one left as it was. The error number,
+// or 0.
+int16_t Escribe(const QString& ruta) {
+    const QByteArray datos = TextoArchivo();
+    bool carpetaCerrada = false;
+    const int16_t error = EscribeAparte(ruta, datos, carpetaCerrada);
+    if (carpetaCerrada && QFileInfo(ruta).isFile()) return EscribeEnSuSitio(ruta, datos);
+    return error;
+}
+
 } // namespace
+
+void FallaEscrituraEn(PasoEscritura paso) {
+    pasoQueFalla = paso;
+}
+
+bool ArchivoEnLaCarpeta(const QString& nombre) {
+    QFileInfo archivo(DirArchivo + nombre);
+    if (!archivo.isSymLink()) return true;
+    const QString carpeta = QFileInfo(DirArchivo).canonicalFilePath();
+    if (carpeta.isEmpty()) return false;
+    // A chain of links is followed to its end, which may not exist yet.
+    for (int saltos = 0; archivo.isSymLink(); ++saltos) {
+        if (saltos == 40) return false;
+        archivo = QFileInfo(archivo.symLinkTarget());
+    }
+    const QString destino = QFileInfo(archivo.absolutePath()).canonicalFilePath();
+    return destino == carpeta || destino.startsWith(carpeta + QLatin1Char('/'));
+}
 
 void PonValoresPorDefecto() {
     for (const Linea& linea : Formato())
@@ -461,13 +579,16 @@ void CargaConfiguracion(const QString& Nombre) {
         CargandoConfig = Falso;
         if (!inicial) AvisoCarga(error);
     };
-    if (!NombreValido(Nombre)) {
+    // A start-up file that leads out of the folder is not read: the
+    // defaults serve, as when it is missing.
+    const bool dentro = ArchivoEnLaCarpeta(Nombre);
+    if (!NombreValido(Nombre) || (!dentro && !inicial)) {
         falla(ERROR_NOMBRE);
         return;
     }
     Valores valores = ValoresPorDefecto();
     QFile archivo(DirArchivo + Nombre);
-    if (archivo.open(QIODevice::ReadOnly)) {
+    if (dentro && archivo.open(QIODevice::ReadOnly)) {
         const int16_t error = LeeTexto(DeAnsi(archivo.readAll()), valores, inicial);
         if (error) {
             falla(error);
@@ -502,6 +623,11 @@ void GuardaConfiguracion(QString& Nombre) {
         fin.compare(QLatin1String(".wrk"), Qt::CaseInsensitive) != 0)
         Nombre = (punto < 0 ? Nombre : Nombre.left(punto)) + QStringLiteral(".nb1");
     const QString ruta = DirArchivo + Nombre;
+    if (!ArchivoEnLaCarpeta(Nombre)) {
+        ErrorArchivo = ERROR_NOMBRE;
+        AvisoGuardado(ERROR_NOMBRE);
+        return;
+    }
     if (!GuardandoTemporal && QFileInfo::exists(ruta)) {
         MensajeRespuesta = Verdadero;
         MuestraMensaje(QStringLiteral("Guardar configuración"),

@@ -3,20 +3,31 @@
 #include "model/estado.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace nimbora {
 
 namespace {
 
+// The user's home folder: HOME, or the password database's when HOME is
+// unset or empty (where Qt would give the root folder).
+QString CarpetaPersonal() {
+    const QString casa = qEnvironmentVariable("HOME");
+    if (!casa.isEmpty()) return casa;
+    const passwd* usuario = getpwuid(getuid());
+    if (!usuario || !usuario->pw_dir) return {};
+    return QFile::decodeName(usuario->pw_dir);
+}
+
 QString CarpetaDatosUsuario() {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     if (base.isEmpty()) {
-        const QString casa = QDir::homePath();
+        const QString casa = CarpetaPersonal();
         if (casa.isEmpty()) return {};
         base = casa + QStringLiteral("/.local/share");
     }

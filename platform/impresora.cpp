@@ -5,7 +5,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -15,9 +14,18 @@ namespace nimbora {
 
 namespace {
 
-// One page of the given size, without margins: the page's corner is the
-// painter's origin.
-void PreparaPagina(QPrinter& impresora, const TamanoPaginaMm& pagina) {
+// The printer's own paper, with the margins it cannot print on: the
+// painter's origin is the printable area's corner.
+void PreparaPaginaImpresora(QPrinter& impresora) {
+    QPageLayout pagina = impresora.pageLayout();
+    pagina.setMode(QPageLayout::StandardMode);
+    pagina.setMargins(pagina.minimumMargins());
+    impresora.setPageLayout(pagina);
+    impresora.setFullPage(false);
+}
+
+// A page of the given size without margins, for a PDF file.
+void PreparaPaginaPdf(QPrinter& impresora, const TamanoPaginaMm& pagina) {
     impresora.setFullPage(true);
     impresora.setPageLayout(
         QPageLayout(QPageSize(QSizeF(pagina.Ancho, pagina.Alto), QPageSize::Millimeter),
@@ -27,41 +35,57 @@ void PreparaPagina(QPrinter& impresora, const TamanoPaginaMm& pagina) {
 bool Pinta(QPrinter& impresora, const PintaPagina& pinta) {
     QPainter pintor;
     if (!pintor.begin(&impresora)) return false;
+    // One-pixel lines and small text stay sharp: no JPEG.
+    pintor.setRenderHint(QPainter::LosslessImageRendering);
     pinta(pintor, impresora.resolution() / 25.4);
     return pintor.end() && impresora.printerState() != QPrinter::Error;
 }
 
 } // namespace
 
+TamanoPaginaMm AreaImprimible(const QPageLayout& pagina) {
+    QPageLayout minima = pagina;
+    minima.setMode(QPageLayout::StandardMode);
+    minima.setMargins(pagina.minimumMargins());
+    const QRectF mm = minima.paintRect(QPageLayout::Millimeter);
+    return {static_cast<int>(std::floor(mm.width() + 1e-6)),
+            static_cast<int>(std::floor(mm.height() + 1e-6))};
+}
+
 TamanoPaginaMm TamanoPaginaImpresora() {
-    const QPrinterInfo impresora = QPrinterInfo::defaultPrinter();
-    QPageSize pagina = impresora.isNull() ? QPageSize() : impresora.defaultPageSize();
-    if (!pagina.isValid()) pagina = QPageSize(QPageSize::A4);
-    const QSizeF mm = pagina.size(QPageSize::Millimeter);
-    return {static_cast<int>(std::lround(mm.width())), static_cast<int>(std::lround(mm.height()))};
+    const QString nombre = ImpresoraPredeterminada();
+    if (nombre.isEmpty()) return {210, 297};
+    QPrinter impresora(QPrinterInfo::printerInfo(nombre), QPrinter::HighResolution);
+    const TamanoPaginaMm area = AreaImprimible(impresora.pageLayout());
+    if (area.Ancho <= 0 || area.Alto <= 0) return {210, 297};
+    return area;
+}
+
+QString ImpresoraPredeterminada() {
+    const QString predeterminada = QPrinterInfo::defaultPrinterName();
+    if (!predeterminada.isEmpty()) return predeterminada;
+    const QStringList todas = QPrinterInfo::availablePrinterNames();
+    return todas.isEmpty() ? QString() : todas.first();
 }
 
 ResultadoImpresion ImprimePagina(const PintaPagina& pinta, const TamanoPaginaMm& pagina,
-                                 QWidget* padre, const QString& carpetaPdf) {
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setDocName(QStringLiteral("Carta NIMBORA"));
-    const bool hayImpresora = !QPrinterInfo::availablePrinters().isEmpty();
-    if (hayImpresora) {
-        impresora.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
-        PreparaPagina(impresora, pagina);
-        QPrintDialog dialogo(&impresora, padre);
-        dialogo.setWindowTitle(QStringLiteral("Imprimir"));
-        if (dialogo.exec() != QDialog::Accepted) return {SalidaImpresion::Cancelada, {}};
-    } else {
-        QDir().mkpath(carpetaPdf);
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(NombrePdfLibre(carpetaPdf));
-        PreparaPagina(impresora, pagina);
+                                 const QString& impresora, const QString& carpetaPdf) {
+    QPrinter salida(QPrinter::HighResolution);
+    salida.setDocName(QStringLiteral("Carta NIMBORA"));
+    if (!impresora.isEmpty()) {
+        salida.setPrinterName(impresora);
+        if (!salida.isValid()) return {SalidaImpresion::Fallida, {}};
+        PreparaPaginaImpresora(salida);
+        if (!Pinta(salida, pinta)) return {SalidaImpresion::Fallida, {}};
+        return {SalidaImpresion::Impresora, {}};
     }
-    const bool aPdf = impresora.outputFormat() == QPrinter::PdfFormat;
-    const QString archivo = aPdf ? impresora.outputFileName() : QString();
-    if (!Pinta(impresora, pinta)) return {SalidaImpresion::Fallida, archivo};
-    return {aPdf ? SalidaImpresion::Pdf : SalidaImpresion::Impresora, archivo};
+    QDir().mkpath(carpetaPdf);
+    salida.setOutputFormat(QPrinter::PdfFormat);
+    salida.setOutputFileName(NombrePdfLibre(carpetaPdf));
+    PreparaPaginaPdf(salida, pagina);
+    const QString archivo = salida.outputFileName();
+    if (!Pinta(salida, pinta)) return {SalidaImpresion::Fallida, archivo};
+    return {SalidaImpresion::Pdf, archivo};
 }
 
 QString CarpetaDocumentos() {

@@ -1,12 +1,12 @@
 #pragma once
-// The printer: the default printer's page size, and the printing of one
-// page to a printer through the print dialog or to a PDF file.
+// The printer: the default printer's printable area, and the printing of
+// one page straight to a printer or, without one, to a PDF file.
 
 #include <QString>
 #include <functional>
 
+class QPageLayout;
 class QPainter;
-class QWidget;
 
 namespace nimbora {
 
@@ -15,13 +15,20 @@ struct TamanoPaginaMm {
     int Alto = 0;
 };
 
-// The default printer's page size in millimetres; A4 when there is no
+// The printable area of a page in whole millimetres, rounded down so that
+// it never reaches past the margins the printer cannot print.
+TamanoPaginaMm AreaImprimible(const QPageLayout& pagina);
+
+// The default printer's printable area; a whole A4 page when there is no
 // printer or it reports no size.
 TamanoPaginaMm TamanoPaginaImpresora();
 
-// Where a page went: a printer, a PDF file, nowhere because the user
-// cancelled, or nowhere because it failed.
-enum class SalidaImpresion { Impresora, Pdf, Cancelada, Fallida };
+// The printer that a print goes to: the default one, else the first one
+// installed; empty when there is none.
+QString ImpresoraPredeterminada();
+
+// Where a page went: a printer, a PDF file, or nowhere because it failed.
+enum class SalidaImpresion { Impresora, Pdf, Fallida };
 
 struct ResultadoImpresion {
     SalidaImpresion Salida = SalidaImpresion::Fallida;
@@ -29,15 +36,16 @@ struct ResultadoImpresion {
     QString Archivo;
 };
 
-// Paints the page: the painter's origin is the page's top-left corner and
-// its unit a device dot, puntosPorMm dots to the millimetre.
+// Paints the page: the painter's origin is the printable area's top-left
+// corner and its unit a device dot, puntosPorMm dots to the millimetre.
 using PintaPagina = std::function<void(QPainter& pintor, double puntosPorMm)>;
 
-// Prints one page of the given size. With a printer, the print dialog
-// offers it (and a PDF file of the user's choice); without one, the page
-// goes to a new PDF file in carpetaPdf.
+// Prints one page, with no dialog. With a printer, on its own paper within
+// its printable area; without one (an empty name), on a page of the given
+// size without margins, to a new PDF file in carpetaPdf. Pictures are
+// stored losslessly.
 ResultadoImpresion ImprimePagina(const PintaPagina& pinta, const TamanoPaginaMm& pagina,
-                                 QWidget* padre, const QString& carpetaPdf);
+                                 const QString& impresora, const QString& carpetaPdf);
 
 // The user's documents folder, ending in "/".
 QString CarpetaDocumentos();

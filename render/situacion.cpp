@@ -13,7 +13,18 @@ namespace nimbora {
 void AplicaConfiguracion() {
     VentanaCarta* v = VentanaDeCarta();
     PasoAnimacion = CantidadPaso * DuracionPaso[UnidadPaso];
-    if (v) v->ActualizaTextosLocali();
+    if (v) {
+        // The texts show what the load set, which stays as the file has it:
+        // read back, or drawn by the location dialog's first spins, they
+        // would round the coordinates and the view to their texts' units.
+        const double longitud = LongitudObs, latitud = LatitudObs;
+        const double direccion = Direccion, elevacion = Elevacion;
+        v->ActualizaTextosLocali();
+        LongitudObs = longitud;
+        LatitudObs = latitud;
+        Direccion = direccion;
+        Elevacion = elevacion;
+    }
     CambiaFecha();
     if (v) v->ActualizaPaso();
     // The legend is complete before it is shown.

@@ -11,6 +11,10 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace nimbora;
 
@@ -560,6 +564,280 @@ TEST_F(Configuracion, LaCargaPoneElLugarYDespuesLasCoordenadas) {
     // The local time of the date fields follows the loaded zone.
     EXPECT_EQ(CamposHora.Tex_Hora[1], QStringLiteral("12:00"));
     EXPECT_EQ(CamposHora.Tex_Hora[2], QStringLiteral("08:30"));
+}
+
+// The folder's entries, hidden ones and every file a save left behind
+// included.
+QStringList Entradas(const QString& carpeta) {
+    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                   QDir::NoDotAndDotDot);
+}
+
+QByteArray Muestra() {
+    return Lee(QStringLiteral(NIMBORA_FUENTE "/Archivo/Constelaciones.nb1"));
+}
+
+// A save that fails at any step leaves the old file byte for byte, no new
+// or partial file, and one notice; the dialog's caller sees the error.
+TEST_F(Configuracion, UnFalloEnCadaPasoNoPierdeNada) {
+    const QByteArray viejo = Muestra();
+    ASSERT_FALSE(viejo.isEmpty());
+    const PasoEscritura pasos[] = {PasoEscritura::Apertura, PasoEscritura::Escritura,
+                                   PasoEscritura::Vaciado, PasoEscritura::Confirmacion};
+    const char16_t* nombres[] = {u"Constelaciones.nb1", u"Nueva", u"Temporal.wrk"};
+    for (const PasoEscritura paso : pasos)
+        for (const char16_t* n : nombres) {
+            const QString nombre = QString::fromUtf16(n);
+            SCOPED_TRACE(nombre.toStdString() + " paso " + std::to_string(static_cast<int>(paso)));
+            Escribe(Ruta(QStringLiteral("Constelaciones.nb1")), viejo);
+            Escribe(Ruta(QStringLiteral("Temporal.wrk")), viejo);
+            const QStringList antes = Entradas(DirArchivo);
+            PonValoresPorDefecto();
+            prueba::Mensajes.clear();
+            GuardandoTemporal = ABool16(nombre.endsWith(QLatin1String(".wrk")));
+            FallaEscrituraEn(paso);
+            QString guardado = nombre;
+            GuardaConfiguracion(guardado);
+            FallaEscrituraEn(PasoEscritura::Ninguno);
+            GuardandoTemporal = Falso;
+            EXPECT_EQ(ErrorArchivo, 61);
+            EXPECT_EQ(Entradas(DirArchivo), antes);
+            EXPECT_EQ(Lee(Ruta(QStringLiteral("Constelaciones.nb1"))), viejo);
+            EXPECT_EQ(Lee(Ruta(QStringLiteral("Temporal.wrk"))), viejo);
+            ASSERT_FALSE(prueba::Mensajes.empty());
+            EXPECT_EQ(prueba::Mensajes.back().Titulo, QStringLiteral("Guardar configuración"));
+            EXPECT_EQ(prueba::Mensajes.back().Texto, QStringLiteral("ERROR SID61"));
+        }
+    // With no failure the same saves go through.
+    QString nueva = QStringLiteral("Nueva");
+    GuardaConfiguracion(nueva);
+    EXPECT_EQ(ErrorArchivo, 0);
+    EXPECT_TRUE(Lee(Ruta(nueva)).startsWith("2482294,95,"));
+}
+
+// A small file system of its own, filled to the last byte: needs root to
+// mount it.
+class DiscoLleno : public Configuracion {
+  protected:
+    void SetUp() override {
+        Configuracion::SetUp();
+        if (geteuid() != 0) GTEST_SKIP() << "mounting a file system needs root";
+        if (::mount("tmpfs", QFile::encodeName(DirArchivo).constData(), "tmpfs", 0, "size=64k") !=
+            0)
+            GTEST_SKIP() << "no tmpfs could be mounted";
+        montado = true;
+        Escribe(Ruta(QStringLiteral("Constelaciones.nb1")), Muestra());
+        Escribe(Ruta(QStringLiteral("Temporal.wrk")), Muestra());
+        QFile relleno(Ruta(QStringLiteral("relleno")));
+        ASSERT_TRUE(relleno.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray bloque(512, 'x');
+        while (relleno.write(bloque) == bloque.size()) {
+        }
+        while (relleno.write("x", 1) == 1) {
+        }
+    }
+    void TearDown() override {
+        if (montado) ::umount(QFile::encodeName(DirArchivo).constData());
+    }
+    bool montado = false;
+};
+
+TEST_F(DiscoLleno, NingunGuardadoDejaUnArchivoAMedias) {
+    const QByteArray viejo = Muestra();
+    const QStringList antes = Entradas(DirArchivo);
+    struct Caso {
+        const char16_t* nombre;
+        bool temporal;
+    };
+    const Caso casos[] = {
+        {u"Constelaciones.nb1", false}, {u"Nueva", false}, {u"Temporal.wrk", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QString::fromUtf16(c.nombre).toStdString());
+        PonValoresPorDefecto();
+        DescripcionConfig = QString(300, QLatin1Char('d'));
+        prueba::Mensajes.clear();
+        GuardandoTemporal = ABool16(c.temporal);
+        QString nombre = QString::fromUtf16(c.nombre);
+        GuardaConfiguracion(nombre);
+        GuardandoTemporal = Falso;
+        EXPECT_EQ(ErrorArchivo, 61);
+        ASSERT_FALSE(prueba::Mensajes.empty());
+        EXPECT_EQ(prueba::Mensajes.back().Texto, QStringLiteral("ERROR SID61"));
+        EXPECT_EQ(Entradas(DirArchivo), antes);
+        EXPECT_EQ(Lee(Ruta(QStringLiteral("Constelaciones.nb1"))), viejo);
+        EXPECT_EQ(Lee(Ruta(QStringLiteral("Temporal.wrk"))), viejo);
+    }
+}
+
+// Runs as a user who may not write everywhere: root becomes nobody.
+void SinSerRoot() {
+    if (geteuid() != 0) return;
+    const passwd* nadie = getpwnam("nobody");
+    if (!nadie || setuid(nadie->pw_uid) != 0) std::_Exit(100);
+}
+
+// A folder that takes no new file, with a file that may be written: the
+// file is rewritten in place, and a failure there puts its old bytes back.
+TEST_F(Configuracion, CarpetaDeSoloLecturaConArchivoEscribible) {
+    const QString nombre = QStringLiteral("Constelaciones.nb1");
+    const QByteArray muestra = Muestra();
+    Escribe(Ruta(nombre), muestra);
+    ASSERT_EQ(::chmod(QFile::encodeName(carpeta.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(DirArchivo).constData(), 0555), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(Ruta(nombre)).constData(), 0666), 0);
+    // In a child process: exits with ErrorArchivo when the file holds what
+    // it should (the new state after a save, the old bytes after a failure)
+    // and nothing else was left in the folder; with 200 otherwise.
+    const auto guarda = [&](PasoEscritura paso) {
+        SinSerRoot();
+        EstadoRaro();
+        FallaEscrituraEn(paso);
+        QString n = nombre;
+        GuardaConfiguracion(n);
+        const QByteArray escrito = Lee(Ruta(nombre));
+        const bool bien = paso == PasoEscritura::Ninguno
+                              ? escrito.startsWith("2451545.123456789,177,")
+                              : escrito == muestra;
+        std::_Exit(bien && Entradas(DirArchivo) == QStringList{nombre} ? ErrorArchivo : 200);
+    };
+    const PasoEscritura pasos[] = {PasoEscritura::Apertura, PasoEscritura::Escritura,
+                                   PasoEscritura::Vaciado, PasoEscritura::Confirmacion};
+    for (const PasoEscritura paso : pasos)
+        EXPECT_EXIT(guarda(paso), ::testing::ExitedWithCode(61), "") << static_cast<int>(paso);
+    EXPECT_EQ(Lee(Ruta(nombre)), muestra);
+    EXPECT_EXIT(guarda(PasoEscritura::Ninguno), ::testing::ExitedWithCode(0), "");
+    // A new name cannot be made there: the permission error.
+    const auto nueva = [] {
+        SinSerRoot();
+        QString n = QStringLiteral("Otra");
+        GuardaConfiguracion(n);
+        std::_Exit(ErrorArchivo);
+    };
+    EXPECT_EXIT(nueva(), ::testing::ExitedWithCode(70), "");
+}
+
+// Links that lead out of the folder are bad names for loading and saving,
+// whether their end exists or not; a link that stays in the folder is a
+// name like any other.
+TEST_F(Configuracion, EnlacesQueSalenDeLaCarpeta) {
+    const QString fuera = carpeta.path() + QStringLiteral("/fuera.nb1");
+    const QString falta = carpeta.path() + QStringLiteral("/falta.nb1");
+    const QByteArray original = Archivo(LINEA1, "\"fuera\"", LINEA3, LINEA4);
+    struct Caso {
+        const char* nombre;
+        QString destino;
+        bool dentro;
+    };
+    const Caso casos[] = {
+        {"AFuera.nb1", fuera, false},
+        {"Colgando.nb1", falta, false},
+        {"Cadena.nb1", Ruta(QStringLiteral("AFuera.nb1")), false},
+        {"Relativo.nb1", QStringLiteral("../fuera.nb1"), false},
+        {"Dentro.nb1", QStringLiteral("Destino.nb1"), true},
+        {"DentroColgando.nb1", QStringLiteral("Nuevo.nb1"), true},
+    };
+    for (const Caso& c : casos)
+        ASSERT_TRUE(QFile::link(c.destino, Ruta(QString::fromLatin1(c.nombre)))) << c.nombre;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString nombre = QString::fromLatin1(c.nombre);
+        Escribe(fuera, original);
+        Escribe(Ruta(QStringLiteral("Destino.nb1")), original);
+        QFile::remove(Ruta(QStringLiteral("Nuevo.nb1")));
+        EstadoRaro();
+        const Foto antes = Toma();
+        Carga(nombre);
+        if (c.dentro) continue;
+        EXPECT_EQ(ErrorArchivo, 52);
+        ASSERT_EQ(prueba::Mensajes.size(), 1u);
+        EXPECT_EQ(prueba::Mensajes[0].Texto, QStringLiteral("IDC ERROR 52"));
+        EXPECT_EQ(Toma(), antes);
+
+        prueba::Mensajes.clear();
+        QString guardado = nombre;
+        GuardaConfiguracion(guardado);
+        EXPECT_EQ(ErrorArchivo, 52);
+        ASSERT_EQ(prueba::Mensajes.size(), 1u) << "no overwrite question";
+        EXPECT_EQ(prueba::Mensajes[0].Texto,
+                  QStringLiteral("ERROR SID52 : Nombre de archivo erróneo."));
+        EXPECT_EQ(Lee(fuera), original);
+        EXPECT_FALSE(QFile::exists(falta));
+        EXPECT_FALSE(ArchivoEnLaCarpeta(nombre));
+    }
+    // The links that stay inside load and save their ends.
+    EstadoRaro();
+    QString dentro = QStringLiteral("Dentro.nb1");
+    GuardaConfiguracion(dentro);
+    EXPECT_EQ(ErrorArchivo, 0);
+    EXPECT_TRUE(Lee(Ruta(QStringLiteral("Destino.nb1"))).startsWith("2451545.123456789,"));
+    QString colgando = QStringLiteral("DentroColgando.nb1");
+    GuardaConfiguracion(colgando);
+    EXPECT_EQ(ErrorArchivo, 0);
+    EXPECT_TRUE(Lee(Ruta(QStringLiteral("Nuevo.nb1"))).startsWith("2451545.123456789,"));
+    PonValoresPorDefecto();
+    Carga(dentro);
+    EXPECT_EQ(ErrorArchivo, 0);
+    EXPECT_EQ(FechaJuliana, 2451545.123456789);
+    EXPECT_EQ(Lee(fuera), original);
+    // At start-up such a link is not read: silently, the defaults.
+    ASSERT_TRUE(QFile::link(fuera, Ruta(QStringLiteral("Inicial.nb1"))));
+    EstadoRaro();
+    Carga(QStringLiteral("Inicial.nb1"));
+    EXPECT_EQ(ErrorArchivo, 0);
+    EXPECT_TRUE(prueba::Mensajes.empty());
+    const Foto cargada = Toma();
+    PonValoresPorDefecto();
+    EXPECT_EQ(cargada, Toma()) << "nothing of the outside file";
+}
+
+// A name longer than the file system holds is a bad name, for loading and
+// for saving.
+TEST_F(Configuracion, UnNombreDemasiadoLargo) {
+    const QString largo = QString(300, QLatin1Char('a')) + QStringLiteral(".nb1");
+    EstadoRaro();
+    const Foto antes = Toma();
+    QString nombre = largo;
+    GuardaConfiguracion(nombre);
+    EXPECT_EQ(ErrorArchivo, 52);
+    ASSERT_EQ(prueba::Mensajes.size(), 1u);
+    EXPECT_EQ(prueba::Mensajes[0].Texto,
+              QStringLiteral("ERROR SID52 : Nombre de archivo erróneo."));
+    Carga(largo);
+    EXPECT_EQ(ErrorArchivo, 52);
+    ASSERT_EQ(prueba::Mensajes.size(), 1u);
+    EXPECT_EQ(prueba::Mensajes[0].Texto, QStringLiteral("IDC ERROR 52"));
+    EXPECT_EQ(Toma(), antes);
+    // 255 bytes are the limit: accented letters count two.
+    QString justo = QString(120, QChar(0xF1)) + QStringLiteral("abcdefghijk.nb1");
+    ASSERT_EQ(QFile::encodeName(justo).size(), 255);
+    prueba::Mensajes.clear();
+    GuardaConfiguracion(justo);
+    EXPECT_TRUE(prueba::Mensajes.empty());
+    EXPECT_EQ(ErrorArchivo, 0);
+    EXPECT_TRUE(QFile::exists(Ruta(justo)));
+}
+
+// Without HOME the work folder is in the home folder of the password
+// database, not in the root folder.
+TEST_F(Configuracion, SinHomeLaCarpetaDelUsuario) {
+    const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_DATA_HOME");
+    const passwd* usuario = getpwuid(getuid());
+    ASSERT_NE(usuario, nullptr);
+    const QString esperada =
+        QFile::decodeName(usuario->pw_dir) + QStringLiteral("/.local/share/nimbora/");
+    qunsetenv("XDG_DATA_HOME");
+    for (const char* valor : {static_cast<const char*>(nullptr), ""}) {
+        if (valor)
+            qputenv("HOME", valor);
+        else
+            qunsetenv("HOME");
+        EXPECT_EQ(EnlacesPorDefecto().CarpetaSistema(), esperada) << (valor ? "vacío" : "sin");
+    }
+    qputenv("HOME", "/casa/de/prueba");
+    EXPECT_EQ(EnlacesPorDefecto().CarpetaSistema(),
+              QStringLiteral("/casa/de/prueba/.local/share/nimbora/"));
+    qputenv("HOME", home);
+    if (!xdg.isEmpty()) qputenv("XDG_DATA_HOME", xdg);
 }
 
 } // namespace

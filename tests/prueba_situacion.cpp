@@ -254,6 +254,38 @@ TEST_F(Situacion, SinTemporalNoSeOfreceRestaurar) {
     EXPECT_EQ(f.readAll(), anterior);
 }
 
+// A "Temporal.wrk" that a full disk cut short at any step: the old one is
+// left whole, the move goes on, and no restore is offered.
+TEST_F(Situacion, UnTemporalQueNoSeEscribeNoSeOfrece) {
+    LatitudObs = 40 * GRADO;
+    DecDestino = 10 * GRADO;
+    ARDestino = TSL + 1;
+    IrAPunto();
+    ASSERT_TRUE(ventana.restaurar);
+    QFile f(Temporal());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray anterior = f.readAll();
+    f.close();
+    for (const PasoEscritura paso : {PasoEscritura::Apertura, PasoEscritura::Escritura,
+                                     PasoEscritura::Vaciado, PasoEscritura::Confirmacion}) {
+        prueba::Mensajes.clear();
+        const double fecha = FechaJuliana;
+        ARDestino = TSL + 1;
+        FallaEscrituraEn(paso);
+        IrAPunto();
+        FallaEscrituraEn(PasoEscritura::Ninguno);
+        EXPECT_GT(FechaJuliana, fecha);
+        EXPECT_FALSE(ventana.restaurar) << static_cast<int>(paso);
+        ASSERT_EQ(prueba::Mensajes.size(), 1u);
+        EXPECT_EQ(prueba::Mensajes[0].Texto, QStringLiteral("ERROR SID61"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), anterior);
+        f.close();
+        EXPECT_EQ(QDir(DirArchivo).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("Temporal.wrk")});
+    }
+}
+
 // Start-up loads "Inicial.nb1" after the catalogues and applies it: the
 // first chart is drawn once.
 TEST_F(Situacion, ElArranqueCargaYAplicaInicial) {
