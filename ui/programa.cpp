@@ -2,6 +2,7 @@
 
 #include "model/enlaces.h"
 #include "model/estado.h"
+#include "platform/cursores.h"
 #include "platform/impresora.h"
 #include "platform/pantalla.h"
 #include "render/situacion.h"
@@ -15,12 +16,6 @@
 #include <memory>
 
 namespace nimbora {
-
-namespace {
-
-bool punteroEspera = false;
-
-} // namespace
 
 void InstalaVentanas() {
     Enlaces& e = EnlacesActuales();
@@ -49,15 +44,7 @@ void InstalaVentanas() {
         ventana->Form_Load();
         ventana->repaint();
     };
-    e.PonPunteroPantalla = [](int16_t codigo) {
-        if (codigo == 11 && !punteroEspera) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            punteroEspera = true;
-        } else if (codigo == 0 && punteroEspera) {
-            QApplication::restoreOverrideCursor();
-            punteroEspera = false;
-        }
-    };
+    e.PonPunteroPantalla = PonPunteroPantalla;
     e.TerminaPrograma = [] { std::exit(0); };
     e.AplicaConfiguracion = AplicaConfiguracion;
 }
