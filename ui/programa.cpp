@@ -11,13 +11,30 @@
 #include "ui/mensajes.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 #include <cstdlib>
 #include <memory>
 
 namespace nimbora {
 
+bool CargaTraduccionQt() {
+    static QTranslator* traduccion = nullptr;
+    if (traduccion) return true;
+    auto* t = new QTranslator(qApp);
+    // The program speaks Spanish whatever the system's language is.
+    if (!t->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(t)) {
+        delete t;
+        return false;
+    }
+    traduccion = t;
+    return true;
+}
+
 void InstalaVentanas() {
+    CargaTraduccionQt();
     Enlaces& e = EnlacesActuales();
     e.CarpetaEjecutable = [] { return QCoreApplication::applicationDirPath(); };
     e.TamanoPantalla = [] {
