@@ -2,11 +2,15 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace nimbora {
 
@@ -36,20 +40,65 @@ constexpr Tema TEMAS[] = {
     {2211, u"Paso de animación"},
 };
 
+QString TituloVentana(const QString& tema) {
+    return QStringLiteral("Ayuda de NIMBORA: ") + tema;
+}
+
+// The window keeps to the screen it is on, its frame included: on a
+// 640 x 480 screen "Cerrar" stays in sight.
+class VentanaDeAyuda : public QDialog {
+  public:
+    VentanaDeAyuda() : QDialog(nullptr, Qt::Window) {}
+
+    void Encaja() {
+        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (!s) return;
+        const QRect zona = s->availableGeometry();
+        marco_ = frameGeometry().size() - size();
+        const QSize tamano(std::min(ANCHO, zona.width() - marco_.width()),
+                           std::min(ALTO, zona.height() - marco_.height()));
+        if (zona.contains(frameGeometry()) && size() == tamano) return;
+        resize(tamano);
+        move(zona.x() + (zona.width() - tamano.width() - marco_.width()) / 2,
+             zona.y() + (zona.height() - tamano.height() - marco_.height()) / 2);
+    }
+
+  protected:
+    bool event(QEvent* e) override {
+        const bool hecho = QDialog::event(e);
+        // The window manager's frame is known only once the window is
+        // shown, and may come later, with a move; a move by the user
+        // leaves the window where it was put.
+        if (e->type() == QEvent::Show ||
+            (e->type() == QEvent::Move && frameGeometry().size() - size() != marco_))
+            Encaja();
+        return hecho;
+    }
+
+  private:
+    static constexpr int ANCHO = 640, ALTO = 520;
+    QSize marco_;
+};
+
 QDialog* CreaVentana() {
-    auto* v = new QDialog(nullptr, Qt::Window);
+    auto* v = new VentanaDeAyuda();
     v->setAttribute(Qt::WA_DeleteOnClose);
     v->setWindowModality(Qt::ApplicationModal);
-    v->resize(640, 520);
     auto* capas = new QVBoxLayout(v);
     auto* texto = new QTextBrowser(v);
     texto->setObjectName(QStringLiteral("Texto"));
     texto->setOpenLinks(true);
+    // A link followed to another topic names it in the title.
+    QObject::connect(texto, &QTextBrowser::sourceChanged, v, [v, texto] {
+        if (!texto->documentTitle().isEmpty())
+            v->setWindowTitle(TituloVentana(texto->documentTitle()));
+    });
     capas->addWidget(texto);
     auto* botones = new QDialogButtonBox(QDialogButtonBox::Close, v);
     botones->button(QDialogButtonBox::Close)->setText(QStringLiteral("Cerrar"));
     QObject::connect(botones, &QDialogButtonBox::rejected, v, &QDialog::close);
     capas->addWidget(botones);
+    v->Encaja();
     return v;
 }
 
@@ -78,6 +127,7 @@ void AbreAyuda(int id) {
     auto* texto = ventana->findChild<QTextBrowser*>(QStringLiteral("Texto"));
     texto->setSearchPaths({carpeta});
     const QString pagina = carpeta + PaginaAyuda(id);
+    ventana->setWindowTitle(TituloVentana(TituloAyuda(id)));
     if (QFile::exists(pagina)) {
         texto->setSource(QUrl::fromLocalFile(pagina));
     } else {
@@ -85,7 +135,6 @@ void AbreAyuda(int id) {
                                       "disponible.</p>")
                            .arg(TituloAyuda(id).toHtmlEscaped(), PaginaAyuda(id)));
     }
-    ventana->setWindowTitle(QStringLiteral("Ayuda de NIMBORA: ") + TituloAyuda(id));
     ventana->show();
     ventana->raise();
     ventana->activateWindow();
