@@ -2,14 +2,15 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace nimbora {
@@ -54,30 +55,45 @@ class VentanaDeAyuda : public QDialog {
         const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
         if (!s) return;
         const QRect zona = s->availableGeometry();
-        marco_ = frameGeometry().size() - size();
-        const QSize tamano(std::min(ANCHO, zona.width() - marco_.width()),
-                           std::min(ALTO, zona.height() - marco_.height()));
-        if (zona.contains(frameGeometry()) && size() == tamano) return;
+        marco_ = Marco();
+        const int extraAncho = marco_.left() + marco_.right();
+        const int extraAlto = marco_.top() + marco_.bottom();
+        const QSize tamano(std::min(ANCHO, zona.width() - extraAncho),
+                           std::min(ALTO, zona.height() - extraAlto));
+        const QRect conMarco = geometry().marginsAdded(marco_);
+        if (zona.contains(conMarco) && size() == tamano) return;
         resize(tamano);
-        move(zona.x() + (zona.width() - tamano.width() - marco_.width()) / 2,
-             zona.y() + (zona.height() - tamano.height() - marco_.height()) / 2);
+        move(zona.x() + (zona.width() - tamano.width() - extraAncho) / 2,
+             zona.y() + (zona.height() - tamano.height() - extraAlto) / 2);
     }
 
   protected:
-    bool event(QEvent* e) override {
-        const bool hecho = QDialog::event(e);
-        // The window manager's frame is known only once the window is
-        // shown, and may come later, with a move; a move by the user
-        // leaves the window where it was put.
-        if (e->type() == QEvent::Show ||
-            (e->type() == QEvent::Move && frameGeometry().size() - size() != marco_))
-            Encaja();
-        return hecho;
+    // The window manager reports its frame a moment after it has taken the
+    // window: look again then, and when it moves the window. A move by the
+    // user leaves the window where it was put.
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        Encaja();
+        for (int ms : {100, 500})
+            QTimer::singleShot(ms, this, [this] {
+                if (MarcoNuevo()) Encaja();
+            });
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QDialog::moveEvent(e);
+        if (MarcoNuevo()) Encaja();
     }
 
   private:
+    // The frame as the window system reports it now (the widget's own
+    // figure is refreshed only when the window moves).
+    QMargins Marco() const {
+        const QWindow* w = windowHandle();
+        return w ? w->frameMargins() : QMargins();
+    }
+    bool MarcoNuevo() const { return Marco() != marco_; }
     static constexpr int ANCHO = 640, ALTO = 520;
-    QSize marco_;
+    QMargins marco_;
 };
 
 QDialog* CreaVentana() {

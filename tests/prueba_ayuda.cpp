@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace nimbora;
@@ -65,8 +66,14 @@ TEST(Ayuda, CabeEnUnaPantallaDe640x480ConCerrarALaVista) {
     AbreAyuda(1040); // the resolution question's topic
     QWidget* ventana = VentanaAyuda();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana));
-    EXPECT_TRUE(pantalla.contains(ventana->frameGeometry()))
-        << ventana->frameGeometry().width() << "x" << ventana->frameGeometry().height();
+    // The window manager frames it a moment after it shows; then the
+    // frame too is on the screen.
+    const QWindow* w = ventana->windowHandle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->frameMargins().isNull(); }))
+        << "a window manager frames the window";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pantalla.contains(w->frameGeometry()); }))
+        << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
+        << w->frameGeometry().width() << "x" << w->frameGeometry().height();
     QPushButton* cerrar = BotonCerrar(*ventana);
     ASSERT_NE(cerrar, nullptr);
     const QRect boton(cerrar->mapToGlobal(QPoint(0, 0)), cerrar->size());
