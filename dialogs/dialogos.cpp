@@ -21,9 +21,11 @@ namespace {
 QPointer<Locali> locali;
 QPointer<Hora> hora;
 
-// The location and date dialogs are made at their first use, once start-up
-// has built the controls' tables and loaded the place list, and live for
-// the run as children of the main window.
+// The location dialog is made by start-up once the controls' tables are
+// built and the place list is loaded, before the first configuration is
+// applied, so that its load sets nothing the configuration holds; the date
+// dialog is made at its first use. Both live for the run as children of
+// the main window.
 Locali& DialogoDeLocalidad() {
     if (!locali) locali = new Locali();
     return *locali;
@@ -35,6 +37,19 @@ Hora& DialogoDeHora() {
 }
 
 } // namespace
+
+void EnlazaLocali(Cielo& ventana, Locali& dialogo) {
+    QPointer<Locali> d(&dialogo);
+    ventana.ActualizaLocali = [d] {
+        if (d) d->ActualizaTextosLocali();
+    };
+    ventana.EscribeSpinLocali = [d](int16_t k, const QString& texto) {
+        if (!d || k < 25 || k > 30) return;
+        QLineEdit* t = d->Spin[static_cast<size_t>(k)].Tex;
+        t->setText(texto);
+        t->repaint();
+    };
+}
 
 void InstalaDialogos() {
     Enlaces& e = EnlacesActuales();
@@ -64,7 +79,9 @@ void InstalaDialogos() {
         v->AbreDialogo[3] = [] { AbreCentrado(DialogoDeLocalidad()); };
         v->AbreDialogo[4] = [] { AbreCentrado(DialogoDeHora()); };
         v->AbreDialogo[44] = AbreAnimar;
-        v->ActualizaLocali = [] { DialogoDeLocalidad().ActualizaTextosLocali(); };
+    };
+    e.CreaDialogos = [] {
+        if (Cielo* v = VentanaPrincipal()) EnlazaLocali(*v, DialogoDeLocalidad());
     };
 }
 

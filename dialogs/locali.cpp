@@ -229,6 +229,12 @@ double EnVuelta(double a, bool cerradoArriba) {
     return a;
 }
 
+// The chart's field of view. The dialog is made before the first
+// configuration sets the zoom, while it is still 0.
+double Campo() {
+    return 3.1415926536 / std::max(Zoom, 1.0f);
+}
+
 void DiscoBlanco(SuperficieImagen& s) {
     s.PonRelleno(RELLENO_SOLIDO);
     s.PonColorRelleno(0xFFFFFF);
@@ -239,7 +245,7 @@ void DiscoBlanco(SuperficieImagen& s) {
 
 void Locali::DibujaDireccion() {
     SuperficieImagen& s = Pic_Direc->Superficie();
-    const double campo = 3.1415926536 / Zoom;
+    const double campo = Campo();
     DiscoBlanco(s);
     const double c = 2.5 * 3.1415926536 - Direccion;
     const double a = EnVuelta(c - campo / 2, true);
@@ -251,7 +257,7 @@ void Locali::DibujaDireccion() {
 
 void Locali::DibujaElevacion() {
     SuperficieImagen& s = Pic_Eleva->Superficie();
-    const double campo = 3.1415926536 / Zoom;
+    const double campo = Campo();
     DiscoBlanco(s);
     s.PonColorRelleno(0x808080);
     s.Arco(50, 50, 39, -3.1415926536, -6.2831853072, 0x808080);

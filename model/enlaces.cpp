@@ -80,6 +80,7 @@ Enlaces EnlacesPorDefecto() {
     e.MuestraVentanaPrincipal = [] {};
     e.PonPunteroPantalla = [](int16_t) {};
     e.TerminaPrograma = [] { std::exit(0); };
+    e.CreaDialogos = [] {};
     e.AplicaConfiguracion = [] {};
     return e;
 }

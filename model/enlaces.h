@@ -54,6 +54,9 @@ struct Enlaces {
     std::function<void()> MuestraVentanaPrincipal;
     std::function<void(int16_t)> PonPunteroPantalla;
     std::function<void()> TerminaPrograma;
+    // Start-up, once the catalogues are loaded and before the first
+    // configuration: the dialogs that live for the whole run.
+    std::function<void()> CreaDialogos;
 
     // The second half of every load of a sky configuration: the state pushed
     // into the windows and panels, then the chart drawn.

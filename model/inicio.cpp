@@ -125,6 +125,7 @@ void Main() {
     paso([&] { e.MuestraVentanaPrincipal(); });
     paso(InicializaValores);
     paso(CargaCatalogos);
+    paso([&] { e.CreaDialogos(); });
     paso([] { CargaConfiguracion(QStringLiteral("Inicial.nb1")); });
     paso([&] { e.AplicaConfiguracion(); });
     paso([&] { e.PonPunteroPantalla(0); });

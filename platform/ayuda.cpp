@@ -3,10 +3,15 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 namespace nimbora {
 
@@ -36,20 +41,80 @@ constexpr Tema TEMAS[] = {
     {2211, u"Paso de animación"},
 };
 
+QString TituloVentana(const QString& tema) {
+    return QStringLiteral("Ayuda de NIMBORA: ") + tema;
+}
+
+// The window keeps to the screen it is on, its frame included: on a
+// 640 x 480 screen "Cerrar" stays in sight.
+class VentanaDeAyuda : public QDialog {
+  public:
+    VentanaDeAyuda() : QDialog(nullptr, Qt::Window) {}
+
+    void Encaja() {
+        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (!s) return;
+        const QRect zona = s->availableGeometry();
+        marco_ = Marco();
+        const int extraAncho = marco_.left() + marco_.right();
+        const int extraAlto = marco_.top() + marco_.bottom();
+        const QSize tamano(std::min(ANCHO, zona.width() - extraAncho),
+                           std::min(ALTO, zona.height() - extraAlto));
+        const QRect conMarco = geometry().marginsAdded(marco_);
+        if (zona.contains(conMarco) && size() == tamano) return;
+        resize(tamano);
+        move(zona.x() + (zona.width() - tamano.width() - extraAncho) / 2,
+             zona.y() + (zona.height() - tamano.height() - extraAlto) / 2);
+    }
+
+  protected:
+    // The window manager reports its frame a moment after it has taken the
+    // window: look again then, and when it moves the window. A move by the
+    // user leaves the window where it was put.
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        Encaja();
+        for (int ms : {100, 500})
+            QTimer::singleShot(ms, this, [this] {
+                if (MarcoNuevo()) Encaja();
+            });
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QDialog::moveEvent(e);
+        if (MarcoNuevo()) Encaja();
+    }
+
+  private:
+    // The frame as the window system reports it now (the widget's own
+    // figure is refreshed only when the window moves).
+    QMargins Marco() const {
+        const QWindow* w = windowHandle();
+        return w ? w->frameMargins() : QMargins();
+    }
+    bool MarcoNuevo() const { return Marco() != marco_; }
+    static constexpr int ANCHO = 640, ALTO = 520;
+    QMargins marco_;
+};
+
 QDialog* CreaVentana() {
-    auto* v = new QDialog(nullptr, Qt::Window);
+    auto* v = new VentanaDeAyuda();
     v->setAttribute(Qt::WA_DeleteOnClose);
     v->setWindowModality(Qt::ApplicationModal);
-    v->resize(640, 520);
     auto* capas = new QVBoxLayout(v);
     auto* texto = new QTextBrowser(v);
     texto->setObjectName(QStringLiteral("Texto"));
     texto->setOpenLinks(true);
+    // A link followed to another topic names it in the title.
+    QObject::connect(texto, &QTextBrowser::sourceChanged, v, [v, texto] {
+        if (!texto->documentTitle().isEmpty())
+            v->setWindowTitle(TituloVentana(texto->documentTitle()));
+    });
     capas->addWidget(texto);
     auto* botones = new QDialogButtonBox(QDialogButtonBox::Close, v);
     botones->button(QDialogButtonBox::Close)->setText(QStringLiteral("Cerrar"));
     QObject::connect(botones, &QDialogButtonBox::rejected, v, &QDialog::close);
     capas->addWidget(botones);
+    v->Encaja();
     return v;
 }
 
@@ -78,6 +143,7 @@ void AbreAyuda(int id) {
     auto* texto = ventana->findChild<QTextBrowser*>(QStringLiteral("Texto"));
     texto->setSearchPaths({carpeta});
     const QString pagina = carpeta + PaginaAyuda(id);
+    ventana->setWindowTitle(TituloVentana(TituloAyuda(id)));
     if (QFile::exists(pagina)) {
         texto->setSource(QUrl::fromLocalFile(pagina));
     } else {
@@ -85,7 +151,6 @@ void AbreAyuda(int id) {
                                       "disponible.</p>")
                            .arg(TituloAyuda(id).toHtmlEscaped(), PaginaAyuda(id)));
     }
-    ventana->setWindowTitle(QStringLiteral("Ayuda de NIMBORA: ") + TituloAyuda(id));
     ventana->show();
     ventana->raise();
     ventana->activateWindow();

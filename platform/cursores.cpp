@@ -1,5 +1,6 @@
 #include "platform/cursores.h"
 
+#include <QApplication>
 #include <QPixmap>
 
 namespace nimbora {
@@ -46,6 +47,17 @@ QCursor CursorDeCodigo(int16_t codigo) {
         return QCursor(Qt::ForbiddenCursor);
     default:
         return QCursor(Qt::ArrowCursor);
+    }
+}
+
+void PonPunteroPantalla(int16_t codigo) {
+    if (codigo == 0) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    } else if (QApplication::overrideCursor()) {
+        QApplication::changeOverrideCursor(CursorDeCodigo(codigo));
+    } else {
+        QApplication::setOverrideCursor(CursorDeCodigo(codigo));
     }
 }
 

@@ -16,4 +16,9 @@ QPoint PuntoActivoCursor(int16_t codigo);
 // The resource path of a program cursor's picture, or empty.
 QString RecursoCursor(int16_t codigo);
 
+// The pointer of the whole screen, over every window of the program: 0
+// gives each window its own pointer back, any other code shows that
+// pointer everywhere until the next call.
+void PonPunteroPantalla(int16_t codigo);
+
 } // namespace nimbora

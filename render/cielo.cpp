@@ -95,6 +95,8 @@ void BorraTelescopio() {
         s->Circulo(static_cast<float>(TelescopioX), static_cast<float>(TelescopioY),
                    static_cast<float>(RadioTelescopio), 0xFFFF);
         s->PonModo(MODO_COPIA);
+        // The erased circle must leave the screen too, not only the image.
+        s->Refresca();
     }
     TelescopioDibujado = Falso;
 }

@@ -353,6 +353,50 @@ TEST_F(Carta, CuentasDeLasLineas) {
     EXPECT_GE(delante, 3); // looking south: at least SE, S and SO
 }
 
+// Whichever way the chart looks, the letter under the view's centre is
+// that compass point's, with its neighbours on the sides: west of north on
+// the left, east of south on the left.
+TEST_F(Carta, LetrasDelHorizonteEnCadaDireccion) {
+    struct Caso {
+        double direccion;
+        const char16_t* izquierda;
+        const char16_t* centro;
+        const char16_t* derecha;
+    };
+    const Caso casos[] = {{0, u"NO", u"N ", u"NE"},
+                          {90 * G, u"NE", u"E ", u"SE"},
+                          {180 * G, u"SE", u"S ", u"SO"},
+                          {270 * G, u"SO", u"O ", u"NO"}};
+    Elevacion = 10 * G;
+    for (const Caso& c : casos) {
+        Direccion = c.direccion;
+        SuperficieRegistro s(1024, 768);
+        prueba::PreparaCarta(s);
+        DibujaHorizonte();
+        std::vector<std::pair<float, QString>> letras;
+        for (size_t i = 1; i < s.Trazos.size(); ++i) {
+            const Trazo& t = s.Trazos[i];
+            if (t.Que != Operacion::Texto) continue;
+            // Each letter is written at its compass point's dot.
+            const Trazo& punto = s.Trazos[i - 1];
+            ASSERT_EQ(punto.Que, Operacion::Punto) << t.Texto.toStdString();
+            EXPECT_EQ(t.A[0], punto.A[0]);
+            EXPECT_EQ(t.A[1], punto.A[1]);
+            letras.emplace_back(t.A[0], t.Texto);
+        }
+        std::sort(letras.begin(), letras.end());
+        const auto centro = std::min_element(letras.begin(), letras.end(), [](auto& a, auto& b) {
+            return std::fabs(a.first) < std::fabs(b.first);
+        });
+        ASSERT_TRUE(centro != letras.end() && centro != letras.begin() &&
+                    centro + 1 != letras.end())
+            << c.direccion;
+        EXPECT_EQ(centro->second, QString::fromUtf16(c.centro)) << c.direccion;
+        EXPECT_EQ((centro - 1)->second, QString::fromUtf16(c.izquierda)) << c.direccion;
+        EXPECT_EQ((centro + 1)->second, QString::fromUtf16(c.derecha)) << c.direccion;
+    }
+}
+
 TEST_F(Carta, SinDatosNoSeDibujaNada) {
     SuperficieRegistro s(800, 600);
     prueba::PreparaCarta(s);

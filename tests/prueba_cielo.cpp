@@ -8,9 +8,12 @@
 #include "tests/ayuda.h"
 #include "tests/ayuda_carta.h"
 #include "tests/ayuda_kit.h"
+#include "tests/ayuda_x11.h"
 #include "ui/cielo.h"
+#include "ui/kit.h"
 
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -397,33 +400,171 @@ TEST_F(Cielo_, UnClicIzquierdoCentraLaCartaYSePuedeRestaurar) {
     EXPECT_FALSE(ventana->Pic_Pulsador45->isVisible());
 }
 
-TEST_F(Cielo_, ElTemporizadorDeTiempoRealSigueAlRelojDelOrdenador) {
-    // The computer's clock runs one second a tick, from 10:15:40 local time
-    // on 1 June 2025 (days since 30 December 1899).
-    double ahora = 45809 + (10 * 3600 + 15 * 60 + 40) / 86400.0;
-    EnlacesActuales().AhoraLocal = [&] { return ahora; };
-    ZonaHoraria = 0;
-    HorarioVerano = Falso;
-    PonFechaActual();
-    const double inicio = FechaJuliana;
-    ContadorSegundos = 0;
-    ventana->Tex_TiempoReal->setText(QString());
-    const int antes = ventana->redibujos;
-    std::vector<bool> visibles;
-    for (int tic = 1; tic <= 120; ++tic) {
-        ahora += 1 / 86400.0;
-        ventana->Tim_TiempoReal_Timer();
-        visibles.push_back(!ventana->Tex_TiempoReal->text().isEmpty());
+// The real-time timer on the kit's clock, which the test moves: each tick
+// comes `ms` milliseconds after the one before.
+struct TiempoReal_ : Cielo_ {
+    void SetUp() override {
+        Cielo_::SetUp();
+        // Whatever the computer's clock says, the steps do not look at it.
+        EnlacesActuales().AhoraLocal = [] { return 12345.678; };
+        TiempoReal = Verdadero;
+        ContadorSegundos = 0;
+        ventana->Tex_TiempoReal->setText(QString());
+        ventana->Tim_TiempoReal.start();
+        inicio = FechaJuliana;
     }
-    EXPECT_NEAR((FechaJuliana - inicio) * 1440, 2, 1e-6);
+    void TearDown() override { ventana->Tim_TiempoReal.stop(); }
+    void Tics(int n, uint32_t ms) {
+        for (int i = 0; i < n; ++i) {
+            kit.reloj += ms;
+            ventana->Tim_TiempoReal_Timer();
+            visibles.push_back(!ventana->Tex_TiempoReal->text().isEmpty());
+        }
+    }
+    double inicio = 0;
+    std::vector<bool> visibles;
+};
+
+TEST_F(TiempoReal_, UnClicDuranteElTiempoRealSigueDesdeLaHoraDelClic) {
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    DirArchivo = carpeta.path() + QStringLiteral("/");
+    ventana->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+    Tics(30, 1000);
+    EXPECT_EQ(FechaJuliana, inicio);
+    // Left of the chart's centre and above it: the clock moves to that
+    // point's transit.
+    QTest::mouseClick(ventana->Pic_Carta, Qt::LeftButton, {}, QPoint(420, 330));
+    const double clic = FechaJuliana;
+    ASSERT_GT(clic, inicio + 1.0 / 1440);
+    const int antes = ventana->redibujos;
+    Tics(120, 1000);
+    EXPECT_NEAR((FechaJuliana - clic) * 1440, 2, 1e-6) << "the clicked time, two minutes on";
     EXPECT_EQ(ventana->redibujos, antes + 2) << "one redraw a minute";
+    EXPECT_TRUE(PermiteEditarFecha);
+    // The field blinks with the ticks, starting from empty.
     EXPECT_TRUE(visibles[0]);
     EXPECT_FALSE(visibles[1]);
-    EXPECT_TRUE(PermiteEditarFecha);
-    // A clock that fell behind while the window was busy: the next minute
-    // step brings it to the computer's present minute.
-    ahora += 5 / 1440.0;
-    for (int tic = 1; tic <= 60; ++tic)
-        ventana->Tim_TiempoReal_Timer();
-    EXPECT_NEAR((FechaJuliana - inicio) * 1440, 7, 1e-6); // 10:22:40 shows 10:23
+    EXPECT_TRUE(visibles[2]);
+}
+
+TEST_F(TiempoReal_, UnPasoPorMinutoTranscurridoAunqueLosTicsLleguenTarde) {
+    struct Tramo {
+        int tics;
+        uint32_t ms;
+    };
+    struct Caso {
+        std::vector<Tramo> tramos;
+        int redibujos;
+    };
+    // Ticks on time, late, early, and a window busy for three minutes.
+    const Caso casos[] = {{{{600, 1000}}, 10},
+                          {{{600, 1100}}, 11},
+                          {{{600, 990}}, 9},
+                          {{{30, 1000}, {1, 185000}, {40, 1000}}, 2}};
+    for (const Caso& c : casos) {
+        ContadorSegundos = 0;
+        ventana->Tim_TiempoReal.start();
+        inicio = FechaJuliana;
+        const int antes = ventana->redibujos;
+        uint32_t total = 0;
+        for (const Tramo& t : c.tramos) {
+            Tics(t.tics, t.ms);
+            total += t.tics * t.ms;
+        }
+        const uint32_t minutos = total / 60000;
+        EXPECT_NEAR((FechaJuliana - inicio) * 1440, minutos, 1e-6) << total;
+        EXPECT_EQ(ventana->redibujos - antes, c.redibujos) << total;
+        EXPECT_EQ(ContadorSegundos, static_cast<int16_t>(total % 60000 / 1000)) << total;
+    }
+}
+
+TEST_F(TiempoReal_, ArrancarDeNuevoSigueElMinutoEmpezado) {
+    // Closing the animation dialog with real time on starts the timer
+    // again: the seconds of the minute under way still count.
+    Tics(45, 1000);
+    ventana->Tim_TiempoReal.start();
+    Tics(14, 1000);
+    EXPECT_EQ(FechaJuliana, inicio);
+    Tics(1, 1000);
+    EXPECT_NEAR((FechaJuliana - inicio) * 1440, 1, 1e-6);
+    // Switched on anew, the counter is 0: a whole minute to the next step.
+    ContadorSegundos = 0;
+    ventana->Tim_TiempoReal.start();
+    Tics(59, 1000);
+    EXPECT_NEAR((FechaJuliana - inicio) * 1440, 1, 1e-6);
+    Tics(1, 1000);
+    EXPECT_NEAR((FechaJuliana - inicio) * 1440, 2, 1e-6);
+}
+
+namespace {
+
+// What the window shows on the screen, once pending paints are done.
+QImage Pantalla(QWidget& w) {
+    QTest::qWait(20);
+    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST_F(Cielo_, ElCirculoDelTelescopioBorradoSeQuitaDeLaPantalla) {
+    Telescopio = Verdadero;
+    RadioTelescopio = 0.05;
+    ventana->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+    DibujaCielo();
+    const QImage limpia = Pantalla(*ventana);
+    QTest::mouseClick(ventana->Pic_Carta, Qt::RightButton, {}, QPoint(300, 250));
+    ASSERT_NE(Pantalla(*ventana), limpia) << "the circle shows";
+    // As switching the preference off or typing a new diameter does.
+    BorraTelescopio();
+    EXPECT_EQ(Pantalla(*ventana), limpia);
+}
+
+TEST_F(Cielo_, CerrarDesdeElGestorDeVentanasPreguntaComoElBotonDeSalir) {
+    int terminado = 0;
+    EnlacesActuales().TerminaPrograma = [&] { ++terminado; };
+    ventana->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+    for (bool acepta : {false, true}) {
+        Mensajes.clear();
+        RespuestaPreguntas = acepta;
+        Animando = Verdadero;
+        PideCierre(*ventana);
+        for (int i = 0; i < 200 && Mensajes.empty(); ++i)
+            QTest::qWait(10);
+        ASSERT_EQ(Mensajes.size(), 1u) << acepta;
+        EXPECT_EQ(Mensajes[0].Titulo, QStringLiteral("Salir de NIMBORA"));
+        EXPECT_EQ(Mensajes[0].Tipo, 2);
+        EXPECT_EQ(terminado, acepta ? 1 : 0);
+        EXPECT_FALSE(Animando);
+        EXPECT_TRUE(ventana->isVisible()) << "the window stays until the program ends";
+    }
+}
+
+TEST_F(Cielo_, CadaTextoDelBotonDePasoCabeEntreSusBordes) {
+    // Singular captions with 1, plural ones with two digits: the letters
+    // stay off the button's two end columns on each side, as the atlas
+    // draws them.
+    const QImage atlas = AtlasControles().Imagen();
+    for (int16_t unidad = 1; unidad <= 12; ++unidad)
+        for (int16_t cantidad : {1, 99}) {
+            CantidadPaso = cantidad;
+            UnidadPaso = unidad;
+            ventana->ActualizaPaso();
+            const QImage boton = ventana->Pic_Pulsador44->Superficie().Imagen();
+            ASSERT_EQ(boton.width(), 66);
+            const std::string texto = TextosControl[44].toStdString();
+            int azules = 0;
+            for (int y = 0; y < 23; ++y) {
+                for (int x : {0, 1})
+                    EXPECT_EQ(boton.pixel(x, y), atlas.pixel(x, 46 + y)) << texto << " " << x;
+                for (int x : {64, 65})
+                    EXPECT_EQ(boton.pixel(x, y), atlas.pixel(x + 65, 46 + y)) << texto << " " << x;
+                for (int x = 0; x < 66; ++x)
+                    azules += (boton.pixel(x, y) & 0xFFFFFF) == 0x0000FF;
+            }
+            EXPECT_GT(azules, 20) << texto << ": the caption is drawn";
+        }
 }

@@ -28,6 +28,12 @@ TEST(Formato, Mascaras) {
         {-1.46, u" 0.0;-0.0", u"-1,5"},
         {100, u"##0", u"100"},
         {7, u"#0", u"7"},
+        // A negative value that rounds to zero has no sign left to show.
+        {-0.04, u"##0.0", u"0,0"},
+        {-0.049, u"#0.0", u"0,0"},
+        {-0.4, u"##0", u"0"},
+        {-0.0000004, u"#######0.000000", u"0,000000"},
+        {-0.06, u"#0.0", u"-0,1"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(FormateaNumero(c.valor, c.mascara), QString::fromUtf16(c.esperado))

@@ -213,6 +213,13 @@ TEST_F(Inicio, ArranqueCompletoEnSuOrden) {
                                                         : QStringLiteral("ventana tarde"));
     };
     e.PonPunteroPantalla = [&](int16_t p) { pasos.push_back(QStringLiteral("puntero %1").arg(p)); };
+    // The dialogs that live for the run come after the catalogues (the place
+    // list) and before the configuration is loaded and applied.
+    e.CreaDialogos = [&] {
+        const bool catalogos = Cargados.Lugares == 178;
+        const bool configuracion = FechaJuliana == 2482294.0 || LugarActual == 95;
+        pasos.push_back(QStringLiteral("dialogos %1%2").arg(catalogos).arg(configuracion));
+    };
     e.AplicaConfiguracion = [&] {
         const bool tablas = !TablaSpin[36].Formato.isEmpty();
         const bool catalogos = Cargados.Estrellas > 0 && Cargados.Lugares == 178;
@@ -228,10 +235,11 @@ TEST_F(Inicio, ArranqueCompletoEnSuOrden) {
     };
     Main();
     const std::vector<QString> esperado = {
-        QStringLiteral("careta"),    QStringLiteral("sonda"),
-        QStringLiteral("pantalla"),  QStringLiteral("puntero 11"),
-        QStringLiteral("ventana"),   QStringLiteral("aplica 111"),
-        QStringLiteral("puntero 0"), QStringLiteral("mensaje NIMBORA")};
+        QStringLiteral("careta"),         QStringLiteral("sonda"),
+        QStringLiteral("pantalla"),       QStringLiteral("puntero 11"),
+        QStringLiteral("ventana"),        QStringLiteral("dialogos 10"),
+        QStringLiteral("aplica 111"),     QStringLiteral("puntero 0"),
+        QStringLiteral("mensaje NIMBORA")};
     EXPECT_EQ(pasos, esperado);
     EXPECT_EQ(CrLf, QStringLiteral("\r\n"));
     EXPECT_EQ(DirDatos, programa + QStringLiteral("Datos/"));

@@ -302,6 +302,32 @@ TEST_F(Kit_, MarcoConTituloCentradoYEnRelieve) {
         for (int x = 0; x < 66; ++x)
             azules += Pixel(c, x, y) == 0x0000FFu;
     EXPECT_GT(azules, 10) << "the blue pass of the relief";
+    // Centred together with its blanks, one before and two after, at the
+    // integer part of the half: the blanks' grey hides both lines of the
+    // frame's top edge, and the white line runs up to them on each side.
+    // (The main window's controls draw "Animación" in the narrower face.)
+    const std::pair<const char*, QFont> titulos[] = {{"Zoom", FuenteControles()},
+                                                     {"Tiempo", FuenteControles()},
+                                                     {"Animación", FuenteControlesEstrecha()}};
+    for (const auto& [titulo, fuente] : titulos) {
+        c.Superficie().PonFuente(fuente);
+        DibujaMarco(c, QString::fromUtf8(titulo));
+        const SuperficieImagen& s = c.Superficie();
+        const QString texto =
+            QStringLiteral(" ") + QString::fromUtf8(titulo) + QStringLiteral("  ");
+        const int w = static_cast<int>(s.AnchoTexto(texto));
+        const int blanco = static_cast<int>(s.AnchoTexto(QStringLiteral(" ")));
+        const int x = (66 - w) / 2;
+        ASSERT_GT(blanco, 1);
+        EXPECT_EQ(Pixel(c, x - 1, 6), 0xFFFFFFu) << titulo;
+        EXPECT_EQ(Pixel(c, x + w, 6), 0xFFFFFFu) << titulo;
+        for (int y : {6, 7}) {
+            for (int i = x; i < x + blanco; ++i)
+                EXPECT_EQ(Pixel(c, i, y), 0xC0C0C0u) << titulo << ": the blank before, " << i;
+            for (int i = x + w - 2 * blanco + 1; i < x + w; ++i)
+                EXPECT_EQ(Pixel(c, i, y), 0xC0C0C0u) << titulo << ": the blanks after, " << i;
+        }
+    }
 }
 
 TEST_F(Kit_, AyudaConSonido) {

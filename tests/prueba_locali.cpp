@@ -1,3 +1,4 @@
+#include "dialogs/dialogos.h"
 #include "dialogs/locali.h"
 #include "model/angulos.h"
 #include "model/estado.h"
@@ -275,7 +276,7 @@ TEST_F(Locali_, Diales) {
 // keeps its text and dial current.
 TEST_F(Locali_, DesdeLaVentanaPrincipal) {
     ventana->AbreDialogo[3] = [this] { AbreCentrado(*dialogo); };
-    ventana->ActualizaLocali = [this] { dialogo->ActualizaTextosLocali(); };
+    EnlazaLocali(*ventana, *dialogo);
     bool visto = false;
     QTimer::singleShot(0, [&] {
         visto = QApplication::activeModalWidget() == dialogo.get();

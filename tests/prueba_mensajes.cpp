@@ -2,14 +2,17 @@
 #include "model/configuracion.h"
 #include "model/estado.h"
 #include "model/inicio.h"
+#include "platform/cursores.h"
 #include "render/situacion.h"
 #include "tests/ayuda.h"
 #include "tests/ayuda_kit.h"
+#include "ui/careta.h"
 #include "ui/cielo.h"
 #include "ui/mensajes.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -110,10 +113,16 @@ TEST_F(Mensajes_, Respuestas) {
 }
 
 TEST_F(Mensajes_, CualquierTeclaResponde) {
-    for (Qt::Key tecla : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_X, Qt::Key_Backspace}) {
+    // Escape backs out of a question; every other character key confirms.
+    const std::pair<Qt::Key, bool> teclas[] = {{Qt::Key_Escape, false},
+                                               {Qt::Key_Return, true},
+                                               {Qt::Key_X, true},
+                                               {Qt::Key_Backspace, true}};
+    for (const auto& [tecla, acepta] : teclas) {
         kit.sonidos.clear();
+        MensajeRespuesta = Verdadero;
         Muestra(2, 2, 0, [tecla](VentanaMensajes& m) { QTest::keyClick(&m, tecla); });
-        EXPECT_TRUE(MensajeRespuesta) << "a question: Aceptar";
+        EXPECT_EQ(MensajeRespuesta != 0, acepta) << "a question, key " << tecla;
         EXPECT_EQ(kit.sonidos, std::vector<int16_t>({9}));
         kit.sonidos.clear();
         Muestra(2, 1, 0, [tecla](VentanaMensajes& m) { QTest::keyClick(&m, tecla); });
@@ -146,17 +155,42 @@ TEST_F(Mensajes_, DosMensajesSeguidosCadaUnoConSuTamano) {
     EXPECT_EQ(b.tamano.height(), 208);
 }
 
-TEST_F(Mensajes_, ElPunteroDeEsperaVuelveTrasElMensaje) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Qt::CursorShape durante = Qt::WaitCursor;
+TEST_F(Mensajes_, ElPunteroDeEsperaNoVuelveTrasElMensaje) {
+    PonPunteroPantalla(11);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    bool espera = true;
     Muestra(1, 1, 0, [&](VentanaMensajes& m) {
-        durante = QApplication::overrideCursor()->shape();
+        espera = QApplication::overrideCursor() != nullptr;
         m.accept();
     });
-    EXPECT_EQ(durante, Qt::ArrowCursor);
+    EXPECT_FALSE(espera) << "the screen's hourglass is gone while the message shows";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "and does not come back";
+    // The next long task shows it again.
+    PonPunteroPantalla(11);
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    QApplication::restoreOverrideCursor();
+    PonPunteroPantalla(0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Mensajes_, UnaTeclaQueCierraUnAvisoDaLaFlechaALaVentanaPrincipal) {
+    // The key closes the notice and gives the main window the arrow; the
+    // exit button closes it and leaves the main window's pointer alone.
+    Cielo cielo;
+    struct Caso {
+        bool tecla;
+        Qt::CursorShape despues;
+    };
+    for (const Caso& c : {Caso{true, Qt::ArrowCursor}, Caso{false, Qt::CrossCursor}}) {
+        cielo.setCursor(Qt::CrossCursor);
+        Muestra(1, 1, 0, [&](VentanaMensajes& m) {
+            if (c.tecla)
+                QTest::keyClick(&m, Qt::Key_Space);
+            else
+                Pulsa(m.Pic_BotSalir);
+        });
+        EXPECT_EQ(cielo.cursor().shape(), c.despues) << c.tecla;
+    }
 }
 
 TEST_F(Mensajes_, CadaTextoDelProgramaCabeEnSusLineas) {
@@ -208,4 +242,43 @@ TEST_F(Mensajes_, CadaTextoDelProgramaCabeEnSusLineas) {
                               u"Salir de NIMBORA", u"Animando en Tiempo Real", u"NIMBORA",
                               u"Cargar configuración", u"Guardar configuración", u"Buscar Objetos"})
         EXPECT_EQ(vistos.count(QString::fromUtf16(t)), 1u) << QString::fromUtf16(t).toStdString();
+}
+
+TEST_F(Mensajes_, LaCaretaCentradaConSuDibujoDuraSuEsperaYSeVa) {
+    Velocidad = 0; // the saved preference does not lengthen it
+    const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
+    QRect lugar;
+    bool expuesta = false;
+    QImage vista;
+    ServiciosKit& k = Kit();
+    const auto duerme = k.DuermeHasta;
+    // The splash window as the screen shows it during its wait.
+    k.DuermeHasta = [&](uint32_t instante) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<Careta*>(w)) {
+                lugar = c->geometry();
+                expuesta = c->windowHandle() && c->windowHandle()->isExposed();
+                vista = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, lugar.x(), lugar.y(), lugar.width(), lugar.height())
+                            .toImage();
+            }
+        duerme(instante);
+    };
+    const uint32_t antes = kit.dormido;
+    MuestraCareta();
+    EXPECT_EQ(lugar, QRect(pantalla.x() + (pantalla.width() - 403) / 2,
+                           pantalla.y() + (pantalla.height() - 187) / 2, 403, 187));
+    EXPECT_TRUE(expuesta);
+    // Inside its thin border the window shows the program's picture.
+    const QImage dibujo =
+        QImage(QStringLiteral(":/careta.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(vista.size(), QSize(403, 187));
+    const QImage dentro = vista.convertToFormat(QImage::Format_RGB32).copy(1, 1, 401, 185);
+    EXPECT_EQ(dentro, dibujo.copy(1, 1, 401, 185));
+    // One and a half seconds at the speed of 50, which it sets itself.
+    EXPECT_GT(kit.dormido - antes, 1500u);
+    EXPECT_LE(kit.dormido - antes, 1502u);
+    EXPECT_EQ(Velocidad, 50);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<Careta*>(w), nullptr) << "closed when the call returns";
 }

@@ -12,8 +12,10 @@
 #include "render/situacion.h"
 #include "ui/controles.h"
 #include "ui/kit.h"
+#include "ui/spin.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <cmath>
@@ -87,7 +89,37 @@ int16_t Entero(float v) {
     return static_cast<int16_t>(std::nearbyint(std::clamp(v, -32768.0f, 32767.0f)));
 }
 
+void Llama(const std::function<void()>& f) {
+    if (f) f();
+}
+
+constexpr uint32_t MS_MINUTO = 60000;
+
 } // namespace
+
+TemporizadorTiempoReal::TemporizadorTiempoReal() {
+    tic_.setInterval(1000);
+}
+
+void TemporizadorTiempoReal::start() {
+    const int16_t segundos = std::clamp<int16_t>(ContadorSegundos, 0, 59);
+    inicioMinuto_ = Kit().Reloj() - static_cast<uint32_t>(segundos) * 1000;
+    tic_.start();
+}
+
+void TemporizadorTiempoReal::stop() {
+    tic_.stop();
+}
+
+int TemporizadorTiempoReal::MinutosCumplidos() {
+    const uint32_t transcurrido = Kit().Reloj() - inicioMinuto_;
+    const uint32_t minutos = transcurrido / MS_MINUTO;
+    // The count starts again at each completed minute, so the clock's
+    // readings never need more than 32 bits between two ticks.
+    inicioMinuto_ += minutos * MS_MINUTO;
+    ContadorSegundos = static_cast<int16_t>((transcurrido % MS_MINUTO) / 1000);
+    return static_cast<int>(std::min<uint32_t>(minutos, INT16_MAX));
+}
 
 int OrigenFilasInformacion(int anchoPantalla) {
     return static_cast<int>(std::nearbyint((anchoPantalla - 702) / 2.0));
@@ -153,7 +185,9 @@ Cielo::Cielo() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
         Pic_SubBaj[k] = c;
     }
     Pic_Pulsador44 = CreaControl(Pic_Mando, 3, 184, 66, 23);
-    Pic_Pulsador44->Superficie().PonFuente(FuenteControlesEstrecha());
+    // The longest step captions ("1 MILENIO SOL.") fit its 66 pixels only
+    // in the condensed face.
+    Pic_Pulsador44->Superficie().PonFuente(FuenteControlesCondensada());
     Pic_Pulsador44->setToolTip(QStringLiteral("Tiempo de animación"));
     Pic_Pulsador44->AlPulsar = [this](int16_t, int16_t, float, float) {
         Pic_Pulsador_MouseDown(44);
@@ -192,8 +226,7 @@ Cielo::Cielo() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     Tex_TiempoReal = Campo(Pic_InfoLocali, 23, 112);
     Tex_TiempoReal->setText(QStringLiteral("Animación tiempo real"));
 
-    Tim_TiempoReal.setInterval(1000);
-    connect(&Tim_TiempoReal, &QTimer::timeout, this, [this] { Tim_TiempoReal_Timer(); });
+    connect(&Tim_TiempoReal.Tic(), &QTimer::timeout, this, [this] { Tim_TiempoReal_Timer(); });
 
     qApp->installEventFilter(this);
     PonVentanaCarta(this);
@@ -388,19 +421,15 @@ void Cielo::SubBajHaPulsado(int16_t k, int16_t x) {
             else if (Direccion >= DOS_PI - paso / 2)
                 Direccion -= DOS_PI;
             if (Direccion < 0) Direccion = 0;
-            CalculaAzimutVista();
-            MuestraInformacion();
-            ActualizaTextosLocali();
+            RefrescaVista(k);
             break;
         case 2:
             Elevacion = std::clamp(Elevacion + signo * paso, 0.0, PI_MEDIOS);
-            MuestraInformacion();
-            ActualizaTextosLocali();
+            RefrescaVista(k);
             break;
         case 3:
             Zoom = std::clamp(static_cast<float>(Zoom + signo * 0.5), 1.0f, 15.0f);
-            MuestraInformacion();
-            ActualizaTextosLocali();
+            RefrescaVista(k);
             break;
         case 4:
             AvanzaPaso();
@@ -420,6 +449,33 @@ void Cielo::SubBajHaPulsado(int16_t k, int16_t x) {
     }
     if (k == 3) AjustaEscala();
     DibujaCielo();
+}
+
+void Cielo::RefrescaVista(int16_t k) {
+    const RefrescosSpin& r = Refrescos();
+    auto escribe = [this](int16_t spin, const QString& texto) {
+        if (EscribeSpinLocali) EscribeSpinLocali(spin, texto);
+    };
+    switch (k) {
+    case 1:
+        escribe(28, FormateaDireccion(Direccion));
+        CalculaAzimutVista();
+        MuestraInformacion();
+        Llama(r.DibujaDireccion);
+        break;
+    case 2:
+        escribe(29, FormateaElevacion(Elevacion));
+        MuestraInformacion();
+        Llama(r.DibujaElevacion);
+        break;
+    default:
+        escribe(30, FormateaNumero(Zoom, TablaSpin[30].Formato));
+        MuestraInformacion();
+        Llama(r.DibujaZoom);
+        Llama(r.DibujaElevacion);
+        Llama(r.DibujaDireccion);
+        break;
+    }
 }
 
 void Cielo::Pic_SubBaj_MouseMove(int16_t indice, float x, float y) {
@@ -456,19 +512,36 @@ void Cielo::Pic_Boton_MouseDown(int16_t indice) {
         Kit().Ayuda(0);
         break;
     case 9:
-        MensajeRespuesta = Verdadero;
-        MuestraMensaje(QStringLiteral("Salir de NIMBORA"),
-                       QStringLiteral("Va a abandonar el programa  NIMBORA.   Para confirmarlo "
-                                      "pulse el  Botón  Aceptar.   Para volver al programa pulse "
-                                      "el Botón Cancelar."),
-                       3, 2);
-        if (MensajeRespuesta) EnlacesActuales().TerminaPrograma();
+        PreguntaSalir();
         break;
     default:
         if (indice >= 2 && indice <= 7 && AbreDialogo[static_cast<size_t>(indice)])
             AbreDialogo[static_cast<size_t>(indice)]();
         break;
     }
+}
+
+void Cielo::PreguntaSalir() {
+    MensajeRespuesta = Verdadero;
+    MuestraMensaje(QStringLiteral("Salir de NIMBORA"),
+                   QStringLiteral("Va a abandonar el programa  NIMBORA.   Para confirmarlo "
+                                  "pulse el  Botón  Aceptar.   Para volver al programa pulse "
+                                  "el Botón Cancelar."),
+                   3, 2);
+    if (MensajeRespuesta) EnlacesActuales().TerminaPrograma();
+}
+
+void Cielo::closeEvent(QCloseEvent* evento) {
+    // The program's own closes go through; the window manager's close box
+    // or Alt+F4 is the user leaving, which the exit question confirms.
+    if (!evento->spontaneous()) {
+        QWidget::closeEvent(evento);
+        return;
+    }
+    evento->ignore();
+    Animando = Falso;
+    SubBajPulsado = Falso;
+    PreguntaSalir();
 }
 
 void Cielo::Pic_Pulsador_MouseDown(int16_t indice) {
@@ -532,18 +605,18 @@ void Cielo::Form_MouseMove(float x, float y) {
 }
 
 void Cielo::Tim_TiempoReal_Timer() {
-    ContadorSegundos = static_cast<int16_t>(ContadorSegundos + 1);
     Tex_TiempoReal->setText(
         Tex_TiempoReal->text().isEmpty() ? QStringLiteral("Animando tiempo real") : QString());
-    if (ContadorSegundos >= 60) {
-        // The computer's present minute, not one more minute on a clock that
-        // may have fallen behind while the window was busy.
-        PermiteEditarFecha = Falso;
-        PonFechaActual();
-        PermiteEditarFecha = Verdadero;
-        DibujaCielo();
-        ContadorSegundos = 0;
-    }
+    // One minute on the clock for each minute elapsed since the last step,
+    // whatever the clock was moved to meanwhile.
+    const int minutos = Tim_TiempoReal.MinutosCumplidos();
+    if (minutos == 0) return;
+    PermiteEditarFecha = Falso;
+    for (int i = 0; i < minutos; ++i)
+        FechaJuliana += 1.0 / 1440;
+    CambiaFecha();
+    PermiteEditarFecha = Verdadero;
+    DibujaCielo();
 }
 
 void Cielo::Form_KeyPress(int tecla) {

@@ -31,6 +31,28 @@ std::array<CampoInformacion, 4> FilaCursor(int anchoPantalla);
 std::array<CampoInformacion, 6> FilaLocalizacion1(int anchoPantalla);
 std::array<CampoInformacion, 6> FilaLocalizacion2(int anchoPantalla);
 
+// The real-time timer: a tick every second while it runs, and the whole
+// minutes of the kit's steady millisecond clock since it was started, so
+// that a late or an early tick neither loses nor doubles a minute.
+// start, stop and isActive keep the names of the timer they stand for.
+class TemporizadorTiempoReal {
+  public:
+    TemporizadorTiempoReal();
+    // Starts the ticks (again); the ContadorSegundos seconds of the minute
+    // under way count as elapsed.
+    void start();
+    void stop();
+    bool isActive() const { return tic_.isActive(); }
+    QTimer& Tic() { return tic_; }
+    // The minutes completed since the last call; leaves the seconds of the
+    // minute under way in ContadorSegundos.
+    int MinutosCumplidos();
+
+  private:
+    QTimer tic_;
+    uint32_t inicioMinuto_ = 0;
+};
+
 class Cielo : public QWidget, public VentanaCarta {
     Q_OBJECT
   public:
@@ -49,7 +71,7 @@ class Cielo : public QWidget, public VentanaCarta {
     QWidget* Pic_InfoLocali = nullptr;
     QWidget* Pic_InfoCursor = nullptr;
     CajaImagen* Pic_Muestra = nullptr;
-    QTimer Tim_TiempoReal;
+    TemporizadorTiempoReal Tim_TiempoReal;
 
     QLabel *Tex_Loca = nullptr, *Tex_Longi = nullptr, *Tex_Lati = nullptr, *Tex_Direc = nullptr,
            *Tex_Eleva = nullptr, *Tex_Zoom = nullptr;
@@ -66,6 +88,9 @@ class Cielo : public QWidget, public VentanaCarta {
     std::array<std::function<void()>, 45> AbreDialogo{};
     // The location dialog's refresh of its texts and dials, once it exists.
     std::function<void()> ActualizaLocali;
+    // Writes the text of the location dialog's spin k (28 to 30) and shows
+    // it at once, once the dialog exists.
+    std::function<void(int16_t k, const QString& texto)> EscribeSpinLocali;
 
     // VentanaCarta.
     void MuestraInformacion() override;
@@ -88,8 +113,12 @@ class Cielo : public QWidget, public VentanaCarta {
     void Form_MouseMove(float x, float y);
     void Tim_TiempoReal_Timer();
     void Form_KeyPress(int tecla);
+    // The exit question; the program ends on Aceptar.
+    void PreguntaSalir();
 
   protected:
+    // A close from the window system asks as the exit button does.
+    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent*) override;
 
@@ -99,6 +128,8 @@ class Cielo : public QWidget, public VentanaCarta {
     void ColocaCarta();
     // Controls 4 and 5 are refused while real time runs; true when refused.
     bool RechazaTiempoReal();
+    // What one pass of up/down control 1, 2 or 3 refreshes.
+    void RefrescaVista(int16_t k);
     bool cargada_ = false;
 };
 

@@ -177,4 +177,10 @@ QFont FuenteControlesEstrecha() {
     return f;
 }
 
+QFont FuenteControlesCondensada() {
+    QFont f = FuenteControlesEstrecha();
+    f.setStretch(QFont::Condensed);
+    return f;
+}
+
 } // namespace nimbora

@@ -65,6 +65,8 @@ void ProtocoloAyuda(int id);
 // where the texts are long for their stored widths.
 QFont FuenteControles();
 QFont FuenteControlesEstrecha();
+// Narrower still, for the captions that do not fit even the narrower face.
+QFont FuenteControlesCondensada();
 
 // What the kit asks of the machine; tests replace these.
 struct ServiciosKit {

@@ -2,6 +2,8 @@
 
 #include "model/estado.h"
 #include "platform/caja_imagen.h"
+#include "platform/cursores.h"
+#include "ui/cielo.h"
 #include "ui/controles.h"
 #include "ui/kit.h"
 
@@ -161,6 +163,10 @@ void Mensajes::keyPressEvent(QKeyEvent* e) {
     if (!caracter) return;
     if (MensajeTipo == 1) {
         accept();
+        if (Cielo* principal = VentanaPrincipal()) principal->setCursor(Qt::ArrowCursor);
+    } else if (tecla == Qt::Key_Escape) {
+        // The key a user presses to back out never confirms a question.
+        Pic_No_MouseDown();
     } else {
         Pic_Si_MouseDown();
     }
@@ -181,11 +187,9 @@ void MuestraMensajeVentana(const QString& titulo, const QString& texto, int16_t 
     MensajeAyuda = ayuda;
     auto* ventana = new Mensajes(titulo, texto);
     abierto = ventana;
-    // The arrow over the message; whatever pointer the screen had (the
-    // hourglass of a long task) comes back when it has been answered.
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    // No hourglass stays over a message, nor comes back after it.
+    PonPunteroPantalla(0);
     ventana->exec();
-    QApplication::restoreOverrideCursor();
     delete abierto.data();
 }
 

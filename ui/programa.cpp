@@ -2,6 +2,7 @@
 
 #include "model/enlaces.h"
 #include "model/estado.h"
+#include "platform/cursores.h"
 #include "platform/impresora.h"
 #include "platform/pantalla.h"
 #include "render/situacion.h"
@@ -10,19 +11,30 @@
 #include "ui/mensajes.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 #include <cstdlib>
 #include <memory>
 
 namespace nimbora {
 
-namespace {
-
-bool punteroEspera = false;
-
-} // namespace
+bool CargaTraduccionQt() {
+    static QTranslator* traduccion = nullptr;
+    if (traduccion) return true;
+    auto* t = new QTranslator(qApp);
+    // The program speaks Spanish whatever the system's language is.
+    if (!t->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(t)) {
+        delete t;
+        return false;
+    }
+    traduccion = t;
+    return true;
+}
 
 void InstalaVentanas() {
+    CargaTraduccionQt();
     Enlaces& e = EnlacesActuales();
     e.CarpetaEjecutable = [] { return QCoreApplication::applicationDirPath(); };
     e.TamanoPantalla = [] {
@@ -49,15 +61,7 @@ void InstalaVentanas() {
         ventana->Form_Load();
         ventana->repaint();
     };
-    e.PonPunteroPantalla = [](int16_t codigo) {
-        if (codigo == 11 && !punteroEspera) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            punteroEspera = true;
-        } else if (codigo == 0 && punteroEspera) {
-            QApplication::restoreOverrideCursor();
-            punteroEspera = false;
-        }
-    };
+    e.PonPunteroPantalla = PonPunteroPantalla;
     e.TerminaPrograma = [] { std::exit(0); };
     e.AplicaConfiguracion = AplicaConfiguracion;
 }

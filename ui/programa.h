@@ -5,6 +5,11 @@
 
 namespace nimbora {
 
+// Also loads Qt's own Spanish texts (standard dialogs, the text fields'
+// menu).
 void InstalaVentanas();
+
+// Qt's Spanish translation, installed once; false when it is missing.
+bool CargaTraduccionQt();
 
 } // namespace nimbora
