@@ -75,8 +75,11 @@ class Superficie {
     // the arc with everything else.
     void Arco(float x, float y, float r, double inicio, double fin, int32_t color = SIN_COLOR);
     // Text with its top-left corner at the current position, transparent
-    // background, in the pen colour. A mirrored scale mirrors the text's box
-    // but not its letters: the text then ends at the current position.
+    // background, in the pen colour. A mirrored scale mirrors where the
+    // visible letters stand, not the letters: they keep reading left to
+    // right, and each label keeps its side of and its distance from the
+    // point it is printed at, measured to its nearest visible letter, blanks
+    // at either end of the text notwithstanding.
     void Texto(const QString& texto);
     float AnchoTexto(const QString& texto) const;
     float AltoTexto(const QString& texto) const;

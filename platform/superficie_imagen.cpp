@@ -86,6 +86,11 @@ const SuperficieImagen::Glifo& SuperficieImagen::GlifoDe(QChar c) const {
         for (int x = 0; x < muestra.width(); ++x)
             if (qRed(muestra.pixel(x, f)) > 127)
                 g.pixeles.emplace_back(static_cast<int16_t>(x - margen), static_cast<int16_t>(f));
+    for (const auto& [dx, dy] : g.pixeles) {
+        if (g.tintaDesde > g.tintaHasta) g.tintaDesde = g.tintaHasta = dx;
+        g.tintaDesde = std::min<int>(g.tintaDesde, dx);
+        g.tintaHasta = std::max<int>(g.tintaHasta, dx);
+    }
     g.hecho = true;
     if (u < glifosLatinos_.size()) return glifosLatinos_[u] = g;
     return *glifos_.insert(u, g);
@@ -354,10 +359,15 @@ void SuperficieImagen::HazTexto(float x, float y, const QString& texto) {
     // widths below measure.
     const QRgb rgb = ARgb(ColorPluma());
     int c = Columna(x);
-    // A mirrored scale mirrors the text's box, not its letters: the text
-    // still reads left to right and ends at the position, so that a label
-    // stays on its side of what it names.
-    if (espejo_) c -= static_cast<int>(AnchoTextoPixeles(texto)) - 1;
+    // A mirrored scale mirrors where the letters stand, not the letters:
+    // the visible ones take the mirror image of the columns the direct
+    // scale gives them, so that a label keeps its side of what it names and
+    // its distance from it, blanks or no blanks, and still reads left to
+    // right.
+    if (espejo_) {
+        const auto [desde, hasta] = Tinta(texto);
+        c -= desde + hasta;
+    }
     const int f = Fila(y);
     if (!FondoTextoTransparente()) {
         const QRgb fondo = ARgb(ColorFondo());
@@ -392,6 +402,21 @@ void SuperficieImagen::HazCopia(const Superficie& origen, int sx, int sy, int sA
             PonPixel(dx + i, dy + j, linea[fx] | 0xFF000000);
         }
     }
+}
+
+std::pair<int, int> SuperficieImagen::Tinta(const QString& texto) const {
+    int avance = 0, desde = 0, hasta = -1;
+    for (QChar letra : texto) {
+        const Glifo& g = GlifoDe(letra);
+        if (g.tintaDesde <= g.tintaHasta) {
+            if (desde > hasta) desde = hasta = avance + g.tintaDesde;
+            desde = std::min(desde, avance + g.tintaDesde);
+            hasta = std::max(hasta, avance + g.tintaHasta);
+        }
+        avance += g.avance;
+    }
+    if (desde > hasta) return {0, avance - 1};
+    return {desde, hasta};
 }
 
 float SuperficieImagen::AnchoTextoPixeles(const QString& texto) const {

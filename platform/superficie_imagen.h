@@ -53,9 +53,14 @@ class SuperficieImagen : public Superficie {
     struct Glifo {
         std::vector<std::pair<int16_t, int16_t>> pixeles;
         int avance = 0;
+        // The first and last columns of its pixels (none when desde > hasta).
+        int tintaDesde = 0, tintaHasta = -1;
         bool hecho = false;
     };
     const Glifo& GlifoDe(QChar c) const;
+    // The first and last columns a text sets, from its start; the whole
+    // box when it sets none.
+    std::pair<int, int> Tinta(const QString& texto) const;
 
     // Fractional pixel coordinates, with the scale taken by Prepara().
     double X(float x) const;
