@@ -2,7 +2,11 @@
 // Where the chart is drawn: the main window's chart surface, the legend
 // panel's surface, and the window parts that the redraw refreshes at its end.
 
+#include "model/estado.h"
+#include "model/proyeccion.h"
 #include "platform/superficie.h"
+
+#include <vector>
 
 namespace nimbora {
 
@@ -42,6 +46,36 @@ inline constexpr int32_t BLANCO = 0xFFFFFF;
 // table that holds no objects. Layers skip it.
 template <typename Reg> bool Vacio(const Reg& r) {
     return r.X == 0 && r.Y == 0 && r.Z == 0;
+}
+
+// Where the records of a table fall on the chart, and which of them lie
+// in front of the view closely enough to be drawn (Prof >= UmbralVisible);
+// records with no direction never are.
+struct PuntoCarta {
+    float X, Y;
+    bool Visible;
+};
+
+// The records 0..hasta of a table projected in one pass: a layer that
+// projects all its records first and draws the visible ones after does the
+// same drawing as one that projects each record just before drawing it,
+// faster, since the drawing's branches no longer break into the
+// projection's arithmetic. The points are valid until the next call; Xp,
+// Yp and Prof are left as the last record set them.
+template <typename Reg> const std::vector<PuntoCarta>& ProyectaTodos(const Reg* tabla, int hasta) {
+    static std::vector<PuntoCarta> puntos;
+    puntos.resize(static_cast<std::size_t>(hasta < 0 ? 0 : hasta + 1));
+    for (int i = 0; i <= hasta; ++i) {
+        const Reg& r = tabla[i];
+        PuntoCarta& p = puntos[static_cast<std::size_t>(i)];
+        if (Vacio(r)) {
+            p.Visible = false;
+            continue;
+        }
+        ProyectaPunto(r.X, r.Y, r.Z);
+        p = {Xp, Yp, Prof >= UmbralVisible};
+    }
+    return puntos;
 }
 
 // The last record a layer draws at a level: the end the level table gives

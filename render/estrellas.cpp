@@ -78,11 +78,11 @@ void DibujaEstrellas() {
     float magnitudAnt = -9;
     int16_t colorAnt = 0;
     const int hasta = UltimoDeNivel(NumEstrellasMagnitud.data(), nivel, 7, Cargados.Estrellas);
+    const std::vector<PuntoCarta>& estrellas = ProyectaTodos(Estrellas.data(), hasta);
     for (int i = 0; i <= hasta; ++i) {
+        const PuntoCarta& p = estrellas[static_cast<std::size_t>(i)];
+        if (!p.Visible) continue;
         const RegEstrella& e = Estrellas[i];
-        if (Vacio(e)) continue;
-        ProyectaPunto(e.X, e.Y, e.Z);
-        if (!Visible()) continue;
         if (e.Magnitud != magnitudAnt) {
             s.PonAnchoPluma(AnchoEstrella(e.Magnitud, Zoom));
             magnitudAnt = e.Magnitud;
@@ -91,19 +91,19 @@ void DibujaEstrellas() {
             s.PonColorPluma(ColorEstrella[std::clamp<int>(e.Color, 0, 3)]);
             colorAnt = e.Color;
         }
-        s.Punto(Xp, Yp);
+        s.Punto(p.X, p.Y);
     }
     s.PonAnchoPluma(1);
     s.PonColorPluma(BLANCO);
     if (IdentEstrellas == 0) return;
     const int rotulos =
         UltimoDeNivel(NumCatalogoMagnitud.data(), nivel, 7, Cargados.CatalogoEstrellas);
+    const std::vector<PuntoCarta>& rotuladas = ProyectaTodos(CatalogoEstrellas.data(), rotulos);
     for (int i = 0; i <= rotulos; ++i) {
+        const PuntoCarta& p = rotuladas[static_cast<std::size_t>(i)];
+        if (!p.Visible) continue;
         const RegEstrellaCatalogo& e = CatalogoEstrellas[i];
-        if (Vacio(e)) continue;
-        ProyectaPunto(e.X, e.Y, e.Z);
-        if (!Visible()) continue;
-        s.Posiciona(Xp, Yp);
+        s.Posiciona(p.X, p.Y);
         s.Texto(IdentEstrellas == 1 ? e.Codigo : e.Nombre);
     }
 }
