@@ -49,7 +49,11 @@ class CajaImagen : public QWidget {
     class SuperficieCaja : public SuperficieImagen {
       public:
         SuperficieCaja(CajaImagen& caja) : SuperficieImagen(1, 1), caja_(caja) {}
-        void Refresca() override { caja_.update(); }
+        // Nothing drawn since the box last showed all of the surface:
+        // nothing to show.
+        void Refresca() override {
+            if (Cambios() != caja_.cambiosMostrados_) caja_.update();
+        }
 
       private:
         CajaImagen& caja_;
@@ -60,6 +64,9 @@ class CajaImagen : public QWidget {
     void Sincroniza() const;
 
     mutable SuperficieCaja superficie_;
+    // The surface's count of drawings when the box last painted all of what
+    // shows of it.
+    uint64_t cambiosMostrados_ = ~uint64_t{0};
     bool escalaPixeles_ = true;
 };
 

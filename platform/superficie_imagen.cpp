@@ -42,6 +42,7 @@ bool SuperficieImagen::CargaImagen(const QString& ruta) {
     QImage leida(ruta);
     if (leida.isNull()) return false;
     imagen_ = leida.convertToFormat(QImage::Format_RGB32);
+    ++cambios_;
     escalaTomada_ = false;
     base_ = nullptr;
     return true;
@@ -209,6 +210,7 @@ void SuperficieImagen::Pinta(int32_t pluma, int32_t relleno) {
 }
 
 void SuperficieImagen::HazLimpia() {
+    ++cambios_;
     imagen_.fill(ARgb(ColorFondo()));
     base_ = nullptr;
 }

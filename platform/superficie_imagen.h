@@ -38,6 +38,9 @@ class SuperficieImagen : public Superficie {
     // content (false when it cannot be read).
     bool CargaImagen(const QString& ruta);
 
+    // Counts the operations that may have changed pixels.
+    uint64_t Cambios() const { return cambios_; }
+
     void PonFuente(const QFont& fuente);
     const QFont& Fuente() const { return fuente_; }
     // The chart's labels: DejaVu Sans at about 8 pixels a line.
@@ -94,6 +97,7 @@ class SuperficieImagen : public Superficie {
     // Before the pixels of an operation are set: the pixels themselves, the
     // draw mode, and the scale and the pen's dot when they changed.
     void Prepara() {
+        ++cambios_;
         xor_ = Modo() == MODO_XOR;
         if (entregada_ || !base_ || !escalaTomada_ || CambiosEscala() != escalaHecha_ ||
             AnchoPluma() != anchoPlumaHecha_)
@@ -123,6 +127,7 @@ class SuperficieImagen : public Superficie {
     // cleared or replaced.
     QRgb* base_ = nullptr;
     mutable bool entregada_ = false;
+    uint64_t cambios_ = 0;
     QRgb sobrante_ = 0;
     qsizetype paso_ = 0;
     int anchoImagen_ = 0, altoImagen_ = 0; // the image's size, taken by Prepara()
