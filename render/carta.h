@@ -6,6 +6,7 @@
 #include "model/proyeccion.h"
 #include "platform/superficie.h"
 
+#include <span>
 #include <vector>
 
 namespace nimbora {
@@ -48,34 +49,32 @@ template <typename Reg> bool Vacio(const Reg& r) {
     return r.X == 0 && r.Y == 0 && r.Z == 0;
 }
 
-// Where the records of a table fall on the chart, and which of them lie
-// in front of the view closely enough to be drawn (Prof >= UmbralVisible);
-// records with no direction never are.
+// A record of a table that lies in front of the view closely enough to be
+// drawn (Prof >= UmbralVisible), and where it falls on the chart.
 struct PuntoCarta {
+    int Indice;
     float X, Y;
-    bool Visible;
 };
 
-// The records 0..hasta of a table projected in one pass: a layer that
-// projects all its records first and draws the visible ones after does the
-// same drawing as one that projects each record just before drawing it,
-// faster, since the drawing's branches no longer break into the
-// projection's arithmetic. The points are valid until the next call; Xp,
-// Yp and Prof are left as the last record set them.
-template <typename Reg> const std::vector<PuntoCarta>& ProyectaTodos(const Reg* tabla, int hasta) {
+// The visible records among 0..hasta of a table, in table order; records
+// with no direction never are. A layer that projects all its records first
+// and draws the visible ones after does the same drawing as one that
+// projects each record just before drawing it, faster: the test of each
+// record no longer breaks into the projection's arithmetic. The points are
+// valid until the next call; Xp, Yp and Prof are left as the last record
+// set them.
+template <typename Reg> std::span<const PuntoCarta> ProyectaVisibles(const Reg* tabla, int hasta) {
     static std::vector<PuntoCarta> puntos;
     puntos.resize(static_cast<std::size_t>(hasta < 0 ? 0 : hasta + 1));
+    std::size_t n = 0;
     for (int i = 0; i <= hasta; ++i) {
         const Reg& r = tabla[i];
-        PuntoCarta& p = puntos[static_cast<std::size_t>(i)];
-        if (Vacio(r)) {
-            p.Visible = false;
-            continue;
-        }
+        if (Vacio(r)) continue;
         ProyectaPunto(r.X, r.Y, r.Z);
-        p = {Xp, Yp, Prof >= UmbralVisible};
+        puntos[n] = {i, Xp, Yp};
+        n += Prof >= UmbralVisible ? 1 : 0;
     }
-    return puntos;
+    return {puntos.data(), n};
 }
 
 // The last record a layer draws at a level: the end the level table gives

@@ -78,11 +78,8 @@ void DibujaEstrellas() {
     float magnitudAnt = -9;
     int16_t colorAnt = 0;
     const int hasta = UltimoDeNivel(NumEstrellasMagnitud.data(), nivel, 7, Cargados.Estrellas);
-    const std::vector<PuntoCarta>& estrellas = ProyectaTodos(Estrellas.data(), hasta);
-    for (int i = 0; i <= hasta; ++i) {
-        const PuntoCarta& p = estrellas[static_cast<std::size_t>(i)];
-        if (!p.Visible) continue;
-        const RegEstrella& e = Estrellas[i];
+    for (const PuntoCarta& p : ProyectaVisibles(Estrellas.data(), hasta)) {
+        const RegEstrella& e = Estrellas[static_cast<std::size_t>(p.Indice)];
         if (e.Magnitud != magnitudAnt) {
             s.PonAnchoPluma(AnchoEstrella(e.Magnitud, Zoom));
             magnitudAnt = e.Magnitud;
@@ -98,11 +95,8 @@ void DibujaEstrellas() {
     if (IdentEstrellas == 0) return;
     const int rotulos =
         UltimoDeNivel(NumCatalogoMagnitud.data(), nivel, 7, Cargados.CatalogoEstrellas);
-    const std::vector<PuntoCarta>& rotuladas = ProyectaTodos(CatalogoEstrellas.data(), rotulos);
-    for (int i = 0; i <= rotulos; ++i) {
-        const PuntoCarta& p = rotuladas[static_cast<std::size_t>(i)];
-        if (!p.Visible) continue;
-        const RegEstrellaCatalogo& e = CatalogoEstrellas[i];
+    for (const PuntoCarta& p : ProyectaVisibles(CatalogoEstrellas.data(), rotulos)) {
+        const RegEstrellaCatalogo& e = CatalogoEstrellas[static_cast<std::size_t>(p.Indice)];
         s.Posiciona(p.X, p.Y);
         s.Texto(IdentEstrellas == 1 ? e.Codigo : e.Nombre);
     }

@@ -64,11 +64,8 @@ template <std::size_t N>
 void Familia(const std::array<RegObjetoProfundo, N>& tabla, int hasta, Forma forma, int32_t color,
              float unidad, int base) {
     Superficie& s = *SuperficieCielo();
-    const std::vector<PuntoCarta>& puntos = ProyectaTodos(tabla.data(), hasta);
-    for (int i = 0; i <= hasta; ++i) {
-        const PuntoCarta& p = puntos[static_cast<std::size_t>(i)];
-        if (!p.Visible) continue;
-        const RegObjetoProfundo& o = tabla[i];
+    for (const PuntoCarta& p : ProyectaVisibles(tabla.data(), hasta)) {
+        const RegObjetoProfundo& o = tabla[static_cast<std::size_t>(p.Indice)];
         const float x = p.X, y = p.Y, r = unidad * static_cast<float>(base - o.Nivel);
         Objeto(s, forma, color, r, x, y);
         if (IdentObjetos) Etiqueta(s, forma, r, x, y, o.Codigo);
@@ -80,11 +77,8 @@ template <std::size_t N>
 void Compactos(const std::array<RegObjetoCompacto, N>& tabla, int cargados,
                void (*simbolo)(Superficie&, float, float)) {
     Superficie& s = *SuperficieCielo();
-    const std::vector<PuntoCarta>& puntos = ProyectaTodos(tabla.data(), cargados - 1);
-    for (int i = 0; i < cargados; ++i) {
-        const PuntoCarta& p = puntos[static_cast<std::size_t>(i)];
-        if (!p.Visible) continue;
-        const RegObjetoCompacto& o = tabla[i];
+    for (const PuntoCarta& p : ProyectaVisibles(tabla.data(), cargados - 1)) {
+        const RegObjetoCompacto& o = tabla[static_cast<std::size_t>(p.Indice)];
         const float x = p.X, y = p.Y;
         simbolo(s, x, y);
         if (IdentObjetos) Rotulo(s, x + RADIO_COMPACTO, y, o.Codigo);
@@ -138,11 +132,9 @@ void DibujaAgujerosNegros() {
 
 void DibujaMessier() {
     Superficie& s = *SuperficieCielo();
-    const std::vector<PuntoCarta>& puntos = ProyectaTodos(Messier.data(), Cargados.Messier - 1);
-    for (int i = 0; i < Cargados.Messier; ++i) {
-        const PuntoCarta& p = puntos[static_cast<std::size_t>(i)];
-        if (!p.Visible) continue;
-        const RegMessier& m = Messier[i];
+    for (const PuntoCarta& p : ProyectaVisibles(Messier.data(), Cargados.Messier - 1)) {
+        const int i = p.Indice;
+        const RegMessier& m = Messier[static_cast<std::size_t>(i)];
         const float x = p.X, y = p.Y;
         const double magnitud = LeeNumero(m.Magnitud);
         // Size level: 1 the brightest.
