@@ -10,6 +10,8 @@
 #include "tests/ayuda_carta.h"
 #include "tests/superficie_referencia.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -108,6 +110,42 @@ TEST(Pixeles, CartasComoLaSuperficieDeReferencia) {
             << PrimeraDiferencia(programa.telescopio, referencia.telescopio).toStdString();
         EXPECT_NE(programa.carta, programa.telescopio);
     }
+}
+
+namespace {
+
+// The digest of a chart's three pictures.
+QString Huella(const Dibujo& d) {
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const QImage* i : {&d.carta, &d.leyenda, &d.telescopio})
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(i->constBits()), i->sizeInBytes()));
+    return QString::fromLatin1(h.result().toHex());
+}
+
+} // namespace
+
+// The same charts as the layers and the surface drew them when the digests
+// of tests/cartas.sha256 were taken (with this system's fonts and maths
+// library). A change meant to change the charts takes them again: run this
+// test with NIMBORA_REESCRIBE_CARTAS=1.
+TEST(Pixeles, CartasComoSeDibujaban) {
+    prueba::PreparaModeloConDatos();
+    QStringList huellas;
+    for (const Carta& c : CARTAS)
+        huellas << Huella(DibujaCarta<SuperficieImagen>(c)) + QStringLiteral("  ") +
+                       QString::fromUtf8(c.nombre);
+    QFile archivo(QStringLiteral(NIMBORA_FUENTE "/tests/cartas.sha256"));
+    if (qEnvironmentVariableIsSet("NIMBORA_REESCRIBE_CARTAS")) {
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        archivo.write(huellas.join(QLatin1Char('\n')).toUtf8() + '\n');
+        GTEST_SKIP() << "digests taken again";
+    }
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QStringList guardadas =
+        QString::fromUtf8(archivo.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(guardadas.size(), huellas.size());
+    for (qsizetype i = 0; i < huellas.size(); ++i)
+        EXPECT_EQ(huellas[i], guardadas[i]);
 }
 
 namespace {
