@@ -60,7 +60,6 @@ float CajaImagen::EscalaY(double pixel) const {
 void CajaImagen::paintEvent(QPaintEvent* evento) {
     QPainter p(this);
     const QImage imagen = Superficie().Imagen();
-    if ((visibleRegion() - evento->region()).isEmpty()) cambiosMostrados_ = superficie_.Cambios();
     // A box that other widgets partly cover is painted one rectangle of the
     // uncovered part at a time: each is then a plain block copy, where the
     // whole image under the clip of several rectangles is blended span by

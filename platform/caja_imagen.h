@@ -49,14 +49,17 @@ class CajaImagen : public QWidget {
     class SuperficieCaja : public SuperficieImagen {
       public:
         SuperficieCaja(CajaImagen& caja) : SuperficieImagen(1, 1), caja_(caja) {}
-        // Nothing drawn since the box last showed all of the surface:
-        // nothing to show.
+        // Nothing drawn since the last refresh asked for a paint: nothing
+        // new to show.
         void Refresca() override {
-            if (Cambios() != caja_.cambiosMostrados_) caja_.update();
+            if (Cambios() == refrescados_) return;
+            refrescados_ = Cambios();
+            caja_.update();
         }
 
       private:
         CajaImagen& caja_;
+        uint64_t refrescados_ = ~uint64_t{0}; // the count of drawings at the last refresh
     };
     void Avisa(const Manejador& m, QMouseEvent* e, int16_t boton);
     // The widget's size may change while it is hidden, before any resize
@@ -64,9 +67,6 @@ class CajaImagen : public QWidget {
     void Sincroniza() const;
 
     mutable SuperficieCaja superficie_;
-    // The surface's count of drawings when the box last painted all of what
-    // shows of it.
-    uint64_t cambiosMostrados_ = ~uint64_t{0};
     bool escalaPixeles_ = true;
 };
 
