@@ -1,8 +1,15 @@
-// The main window as a user meets it: the time from the program's start to
-// the first chart on the screen (the splash's paced wait left out) and the
-// memory then, with every layer on at star level 7; the continuous
-// animation at speed 100 (redraws a second, share of one core, the clock
-// against the steps counted) at 1024 x 768 and 1920 x 1080; and a held
+// The main window as a user meets it, with every layer on at star level 7.
+//
+// Start-up: the real program is started in a program folder of its own and
+// the screen is watched until the first chart is on it. The time is taken
+// from the process's start; the splash window's required wait (1.5 s) is
+// given apart, and so is the memory: the peak resident size (VmHWM) of the
+// program at that moment.
+//
+// Then, in this process: the continuous animation at speed 100 (redraws a
+// second, a pass against the redraw alone, share of one core, the clock
+// against the steps counted) at 1024 x 768 and 1920 x 1080, and at speed 50,
+// where the pass's own waits take 140 ms; and a held
 // up/down control (the first step after the press, the pace after it).
 //
 // Run it on a real display or under Xvfb:
@@ -12,6 +19,7 @@
 #include "model/enlaces.h"
 #include "model/estado.h"
 #include "model/inicio.h"
+#include "platform/superficie_imagen.h"
 #include "platform/tiempo.h"
 #include "render/capas.h"
 #include "render/situacion.h"
@@ -25,10 +33,20 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <memory>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 using namespace nimbora;
 using Reloj = std::chrono::steady_clock;
@@ -46,20 +64,18 @@ double SegundosCpu() {
            r.ru_stime.tv_usec / 1e6;
 }
 
-long MemoriaResidenteKb() {
-    QFile f(QStringLiteral("/proc/self/status"));
+// A field of /proc/<pid>/status in kB, or -1.
+long EstadoKb(pid_t pid, const char* campo) {
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
     if (!f.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith("VmRSS:")) return l.mid(6).trimmed().split(' ').front().toLong();
+        if (l.startsWith(campo)) return l.mid(qstrlen(campo)).trimmed().split(' ').front().toLong();
     return -1;
 }
 
-// A program folder with the catalogues and an "Inicial.nb1" that turns
-// every layer on at star level 7.
-bool PreparaCarpeta(const QTemporaryDir& carpeta) {
-    const QString programa = carpeta.path() + QStringLiteral("/");
-    if (!QFile::link(prueba::CarpetaDatosFuente(), programa + QStringLiteral("Datos")))
-        return false;
+// An "Inicial.nb1" in the folder's Archivo/ that turns every layer on at
+// star level 7; the state is left as that configuration says.
+bool EscribeInicial(const QString& programa) {
     QDir().mkpath(programa + QStringLiteral("Archivo"));
     ReiniciaEstado();
     prueba::PreparaModelo();
@@ -71,12 +87,145 @@ bool PreparaCarpeta(const QTemporaryDir& carpeta) {
     return ErrorArchivo == 0;
 }
 
-void Animacion(Cielo& ventana, int ancho, int alto) {
+// A program folder: the program itself (a hard link, or a copy: it finds
+// its data beside its executable), the catalogues, the first configuration.
+// The program is the one built beside this benchmark's folder.
+bool PreparaPrograma(const QString& programa) {
+    const QString original = QCoreApplication::applicationDirPath() + QStringLiteral("/../nimbora");
+    const QString ejecutable = programa + QStringLiteral("nimbora");
+    if (::link(QFile::encodeName(original).constData(),
+               QFile::encodeName(ejecutable).constData()) != 0 &&
+        !QFile::copy(original, ejecutable))
+        return false;
+    if (!QFile::link(prueba::CarpetaDatosFuente(), programa + QStringLiteral("Datos")))
+        return false;
+    return EscribeInicial(programa);
+}
+
+// The chart the program must show: the same configuration drawn here on a
+// surface of the screen's size.
+QImage CartaEsperada(const QString& programa, int ancho, int alto) {
+    prueba::PreparaModeloConDatos();
+    DirArchivo = programa + QStringLiteral("Archivo/");
+    SuperficieImagen carta(ancho, alto);
+    PonSuperficieCielo(&carta);
+    CargaConfiguracion(QStringLiteral("Inicial.nb1"));
+    AplicaConfiguracion();
+    PonSuperficieCielo(nullptr);
+    return carta.Imagen().copy();
+}
+
+// A rectangle of the screen and the share of its pixels that show what they
+// should; black ones are left out (the empty screen and window are black).
+struct Muestra {
+    QRect zona;
+    QImage esperada;
+
+    double Parecido(Display* d) const {
+        XImage* x = XGetImage(d, DefaultRootWindow(d), zona.x(), zona.y(),
+                              static_cast<unsigned>(zona.width()),
+                              static_cast<unsigned>(zona.height()), AllPlanes, ZPixmap);
+        if (!x) return 0;
+        int vistos = 0, iguales = 0;
+        for (int f = 0; f < zona.height(); ++f)
+            for (int c = 0; c < zona.width(); ++c) {
+                const QRgb e = esperada.pixel(c, f) & 0xFFFFFF;
+                if (e == 0) continue;
+                ++vistos;
+                iguales += (XGetPixel(x, c, f) & 0xFFFFFF) == e;
+            }
+        XDestroyImage(x);
+        return vistos ? static_cast<double>(iguales) / vistos : 0;
+    }
+};
+
+// A part of the chart that no panel, control or message covers, rich in
+// drawn pixels.
+Muestra ZonaDeCarta(const QImage& carta) {
+    const int ancho = 256, alto = 64;
+    const int desde = 150, hasta = carta.width() - 141 - 72 - 10 - ancho;
+    QRect mejor(desde, 10, ancho, alto);
+    int maximo = -1;
+    for (int x = desde; x <= hasta; x += 32) {
+        int n = 0;
+        for (int f = 10; f < 10 + alto; ++f)
+            for (int c = x; c < x + ancho; ++c)
+                n += (carta.pixel(c, f) & 0xFFFFFF) != 0;
+        if (n > maximo) {
+            maximo = n;
+            mejor.moveLeft(x);
+        }
+    }
+    return {mejor, carta.copy(mejor)};
+}
+
+// The middle of the splash window, centred on the screen.
+Muestra ZonaDeCareta(int anchoPantalla, int altoPantalla) {
+    const QImage careta(QStringLiteral(":/careta.png"));
+    const QRect dentro(120, 60, 160, 60);
+    const QRect zona = dentro.translated((anchoPantalla - 403) / 2, (altoPantalla - 187) / 2);
+    return {zona, careta.convertToFormat(QImage::Format_RGB32).copy(dentro)};
+}
+
+// Starts the program, watches the screen and prints when the splash and
+// the first chart were on it, counted from the process's start.
+bool Arranque() {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    const int ancho = DisplayWidth(d, DefaultScreen(d)), alto = DisplayHeight(d, DefaultScreen(d));
+    QTemporaryDir carpeta(QCoreApplication::applicationDirPath() +
+                          QStringLiteral("/arranque-XXXXXX"));
+    const QString programa = carpeta.path() + QStringLiteral("/");
+    if (!carpeta.isValid() || !PreparaPrograma(programa)) {
+        XCloseDisplay(d);
+        return false;
+    }
+    const Muestra carta = ZonaDeCarta(CartaEsperada(programa, ancho, alto));
+    const Muestra careta = ZonaDeCareta(ancho, alto);
+    const QByteArray ruta = QFile::encodeName(programa + QStringLiteral("nimbora"));
+    char* argumentos[] = {const_cast<char*>(ruta.constData()), nullptr};
+    pid_t pid = 0;
+    const auto inicio = Reloj::now();
+    if (posix_spawn(&pid, ruta.constData(), nullptr, nullptr, argumentos, environ) != 0) {
+        XCloseDisplay(d);
+        return false;
+    }
+    double caretaDesde = -1, caretaHasta = -1, primeraCarta = -1;
+    long pico = -1, residente = -1;
+    while (Ms(inicio, Reloj::now()) < 20000) {
+        const double t = Ms(inicio, Reloj::now());
+        if (careta.Parecido(d) > 0.9) {
+            if (caretaDesde < 0) caretaDesde = t;
+            caretaHasta = t;
+        }
+        if (carta.Parecido(d) > 0.95) {
+            primeraCarta = t;
+            pico = EstadoKb(pid, "VmHWM:");
+            residente = EstadoKb(pid, "VmRSS:");
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    XCloseDisplay(d);
+    if (primeraCarta < 0) {
+        std::printf("arranque: la primera carta no llego a la pantalla en 20 s\n");
+        return false;
+    }
+    std::printf("arranque (%dx%d): primera carta en pantalla a %.0f ms del inicio del proceso; "
+                "careta a la vista de %.0f a %.0f ms (su espera obligada: 1500 ms); sin esa "
+                "espera, %.0f ms; memoria: pico %ld kB (VmHWM), residente %ld kB\n",
+                ancho, alto, primeraCarta, caretaDesde, caretaHasta, primeraCarta - 1500, pico,
+                residente);
+    return true;
+}
+
+void Animacion(Cielo& ventana, int ancho, int alto, int16_t velocidad, int pasos) {
     ventana.resize(ancho, alto);
     QCoreApplication::processEvents();
-    Velocidad = 100;
+    Velocidad = velocidad;
     Sonido = Falso;
-    const int pasos = 400;
     int vistos = 0;
     Kit().AtiendeEventos = [&] {
         QCoreApplication::processEvents();
@@ -94,10 +243,12 @@ void Animacion(Cielo& ventana, int ancho, int alto) {
     for (int i = 0; i < 50; ++i)
         DibujaCielo();
     const double redibujo = Ms(r0, Reloj::now()) / 50;
-    std::printf("animacion %dx%d: %d pasos en %.0f ms: %.1f redibujos/s, %.2f ms por paso "
-                "(redibujo solo %.2f ms), %.0f %% de un nucleo, reloj - pasos = %.3g dias\n",
-                ancho, alto, pasos, ms, pasos * 1000.0 / ms, ms / pasos, redibujo,
-                100 * cpu * 1000 / ms, FechaJuliana - (inicioJd + pasos * paso));
+    std::printf(
+        "animacion %dx%d, velocidad %d: %d pasos en %.0f ms: %.1f redibujos/s, %.2f ms por paso "
+        "(redibujo solo %.2f ms, paso / redibujo %.2f), %.0f %% de un nucleo, "
+        "reloj - pasos = %.3g dias\n",
+        ancho, alto, velocidad, pasos, ms, pasos * 1000.0 / ms, ms / pasos, redibujo,
+        ms / pasos / redibujo, 100 * cpu * 1000 / ms, FechaJuliana - (inicioJd + pasos * paso));
     Kit() = ServiciosPorDefecto();
 }
 
@@ -135,42 +286,42 @@ void Pulsacion(Cielo& ventana) {
     Kit() = ServiciosPorDefecto();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QTemporaryDir carpeta;
-    if (!carpeta.isValid() || !PreparaCarpeta(carpeta)) {
-        std::fprintf(stderr, "no se pudo preparar la carpeta del programa\n");
-        return 1;
-    }
-    // From here on, what the program does when it starts.
-    const auto inicio = Reloj::now();
-    QApplication aplicacion(argc, argv);
+// The main window of this process, started as the program starts it, the
+// splash left out.
+bool VentanaDePrueba(const QString& programa) {
+    if (!EscribeInicial(programa)) return false;
     ReiniciaEstado();
     InstalaVentanas();
     Enlaces& e = EnlacesActuales();
-    const QString programa = carpeta.path() + QStringLiteral("/");
     e.CarpetaEjecutable = [programa] { return programa; };
     e.MuestraCareta = [] {};
-    Reloj::time_point primeraCarta;
-    e.AplicaConfiguracion = [&] {
-        AplicaConfiguracion();
-        VentanaPrincipal()->repaint();
-        QCoreApplication::processEvents();
-        primeraCarta = Reloj::now();
-    };
     e.MuestraMensaje = [](const QString&, const QString&, int16_t, int16_t, int16_t) {
         MensajeRespuesta = Verdadero;
     };
     Main();
-    std::printf("arranque hasta la primera carta: %.1f ms; memoria residente %ld kB; "
-                "estrellas %d, nivel %d, capas %d\n",
-                Ms(inicio, primeraCarta), MemoriaResidenteKb(), Cargados.Estrellas,
-                MagnitudEstrellas,
-                CasillasVisibilidad[CAS_VIALACTEA] + CasillasVisibilidad[CAS_GALAXIAS]);
+    QCoreApplication::processEvents();
+    return VentanaPrincipal() != nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication aplicacion(argc, argv);
+    if (!Arranque()) {
+        std::fprintf(stderr, "no se pudo medir el arranque del programa\n");
+        return 1;
+    }
+    QTemporaryDir carpeta;
+    if (!carpeta.isValid() ||
+        !QFile::link(prueba::CarpetaDatosFuente(), carpeta.path() + QStringLiteral("/Datos")) ||
+        !VentanaDePrueba(carpeta.path() + QStringLiteral("/"))) {
+        std::fprintf(stderr, "no se pudo preparar la ventana\n");
+        return 1;
+    }
     Cielo& ventana = *VentanaPrincipal();
-    Animacion(ventana, 1024, 768);
-    Animacion(ventana, 1920, 1080);
+    Animacion(ventana, 1024, 768, 100, 400);
+    Animacion(ventana, 1920, 1080, 100, 400);
+    Animacion(ventana, 1024, 768, 50, 20);
     Pulsacion(ventana);
     return 0;
 }

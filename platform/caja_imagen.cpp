@@ -1,6 +1,7 @@
 #include "platform/caja_imagen.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -56,9 +57,17 @@ float CajaImagen::EscalaY(double pixel) const {
     return static_cast<float>(s.EscalaArriba() + pixel * s.EscalaAlto() / s.AltoPixeles());
 }
 
-void CajaImagen::paintEvent(QPaintEvent*) {
+void CajaImagen::paintEvent(QPaintEvent* evento) {
     QPainter p(this);
-    p.drawImage(0, 0, Superficie().Imagen());
+    const QImage imagen = Superficie().Imagen();
+    // A box that other widgets partly cover is painted one rectangle of the
+    // uncovered part at a time: each is then a plain block copy, where the
+    // whole image under the clip of several rectangles is blended span by
+    // span, several times slower.
+    for (const QRect& r : evento->region()) {
+        p.setClipRect(r);
+        p.drawImage(r.topLeft(), imagen, r);
+    }
 }
 
 SuperficieImagen& CajaImagen::Superficie() {

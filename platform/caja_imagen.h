@@ -49,10 +49,17 @@ class CajaImagen : public QWidget {
     class SuperficieCaja : public SuperficieImagen {
       public:
         SuperficieCaja(CajaImagen& caja) : SuperficieImagen(1, 1), caja_(caja) {}
-        void Refresca() override { caja_.update(); }
+        // Nothing drawn since the last refresh asked for a paint: nothing
+        // new to show.
+        void Refresca() override {
+            if (Cambios() == refrescados_) return;
+            refrescados_ = Cambios();
+            caja_.update();
+        }
 
       private:
         CajaImagen& caja_;
+        uint64_t refrescados_ = ~uint64_t{0}; // the count of drawings at the last refresh
     };
     void Avisa(const Manejador& m, QMouseEvent* e, int16_t boton);
     // The widget's size may change while it is hidden, before any resize

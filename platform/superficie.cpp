@@ -9,11 +9,7 @@ void Superficie::Escala(float izquierda, float arriba, float ancho, float alto) 
     arriba_ = arriba;
     ancho_ = ancho == 0 ? 1 : ancho;
     alto_ = alto == 0 ? 1 : alto;
-}
-
-void Superficie::Posiciona(float x, float y) {
-    posX_ = x;
-    posY_ = y;
+    ++cambiosEscala_;
 }
 
 void Superficie::PonColorFondo(int32_t c) {
@@ -24,11 +20,6 @@ void Superficie::PonColorFondo(int32_t c) {
 void Superficie::Limpia() {
     HazLimpia();
     Posiciona(izquierda_, arriba_);
-}
-
-void Superficie::Punto(float x, float y, int32_t color) {
-    HazPunto(x, y, color == SIN_COLOR ? colorPluma_ : color);
-    Posiciona(x, y);
 }
 
 void Superficie::Linea(float x1, float y1, float x2, float y2, int32_t color) {

@@ -37,7 +37,10 @@ class Superficie {
 
     float PosicionX() const { return posX_; }
     float PosicionY() const { return posY_; }
-    void Posiciona(float x, float y);
+    void Posiciona(float x, float y) {
+        posX_ = x;
+        posY_ = y;
+    }
 
     int32_t ColorPluma() const { return colorPluma_; }
     void PonColorPluma(int32_t c) { colorPluma_ = c; }
@@ -59,7 +62,10 @@ class Superficie {
     // top-left corner.
     void Limpia();
     // A dot of the pen's width.
-    void Punto(float x, float y, int32_t color = SIN_COLOR);
+    void Punto(float x, float y, int32_t color = SIN_COLOR) {
+        HazPunto(x, y, color == SIN_COLOR ? colorPluma_ : color);
+        Posiciona(x, y);
+    }
     void Linea(float x1, float y1, float x2, float y2, int32_t color = SIN_COLOR);
     // A line from the current position.
     void LineaA(float x, float y, int32_t color = SIN_COLOR);
@@ -75,8 +81,11 @@ class Superficie {
     // the arc with everything else.
     void Arco(float x, float y, float r, double inicio, double fin, int32_t color = SIN_COLOR);
     // Text with its top-left corner at the current position, transparent
-    // background, in the pen colour. A mirrored scale mirrors the text's box
-    // but not its letters: the text then ends at the current position.
+    // background, in the pen colour. A mirrored scale mirrors where the
+    // visible letters stand, not the letters: they keep reading left to
+    // right, and each label keeps its side of and its distance from the
+    // point it is printed at, measured to its nearest visible letter, blanks
+    // at either end of the text notwithstanding.
     void Texto(const QString& texto);
     float AnchoTexto(const QString& texto) const;
     float AltoTexto(const QString& texto) const;
@@ -113,11 +122,15 @@ class Superficie {
 
     // Pixels per user unit across.
     double PixelesPorUnidadX() const;
+    // Counts the settings of the scale: what an implementation derived from
+    // the scale holds while it is unchanged.
+    uint32_t CambiosEscala() const { return cambiosEscala_; }
 
     bool Visible() const { return estilo_ != ESTILO_INVISIBLE; }
 
   private:
     float izquierda_ = 0, arriba_ = 0, ancho_ = 1, alto_ = 1;
+    uint32_t cambiosEscala_ = 0;
     float posX_ = 0, posY_ = 0;
     int32_t colorPluma_ = 0;
     int anchoPluma_ = 1;

@@ -11,10 +11,11 @@ namespace nimbora {
 namespace {
 
 // Pixel coordinates are held well inside the range of int.
-int APixel(double v) {
+inline int APixel(double v) {
     if (!(v > -1e6)) return -1000000;
     if (v > 1e6) return 1000000;
-    return static_cast<int>(std::floor(v));
+    const int i = static_cast<int>(v); // towards zero, then down
+    return v < i ? i - 1 : i;
 }
 
 // What a figure sets at a pixel; the pen wins over the fill.
@@ -24,12 +25,6 @@ constexpr double VUELTA = 2 * std::numbers::pi;
 
 } // namespace
 
-QRgb ARgb(int32_t color) {
-    const uint32_t c = static_cast<uint32_t>(color);
-    return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
-}
-
 SuperficieImagen::SuperficieImagen(int ancho, int alto)
     : imagen_(std::max(ancho, 1), std::max(alto, 1), QImage::Format_RGB32) {
     PonFuente(FuenteCarta());
@@ -38,6 +33,8 @@ SuperficieImagen::SuperficieImagen(int ancho, int alto)
 
 void SuperficieImagen::Redimensiona(int ancho, int alto) {
     imagen_ = QImage(std::max(ancho, 1), std::max(alto, 1), QImage::Format_RGB32);
+    escalaTomada_ = false;
+    base_ = nullptr;
     Limpia();
 }
 
@@ -45,6 +42,9 @@ bool SuperficieImagen::CargaImagen(const QString& ruta) {
     QImage leida(ruta);
     if (leida.isNull()) return false;
     imagen_ = leida.convertToFormat(QImage::Format_RGB32);
+    ++cambios_;
+    escalaTomada_ = false;
+    base_ = nullptr;
     return true;
 }
 
@@ -59,13 +59,13 @@ void SuperficieImagen::PonFuente(const QFont& fuente) {
     fuente_ = fuente;
     fuente_.setStyleStrategy(QFont::NoAntialias);
     altoLinea_ = static_cast<float>(QFontMetricsF(fuente_).height());
+    altoGlifos_ = QFontMetrics(fuente_).height() + 2;
     glifos_.clear();
     glifosLatinos_ = {};
 }
 
-const SuperficieImagen::Glifo& SuperficieImagen::GlifoDe(QChar c) const {
-    const char16_t u = c.unicode();
-    if (u < glifosLatinos_.size() && glifosLatinos_[u].hecho) return glifosLatinos_[u];
+const SuperficieImagen::Glifo& SuperficieImagen::HazGlifo(char16_t u) const {
+    const QChar c(u);
     auto hecho = glifos_.constFind(u);
     if (hecho != glifos_.constEnd()) return *hecho;
     const QFontMetrics m(fuente_);
@@ -83,47 +83,71 @@ const SuperficieImagen::Glifo& SuperficieImagen::GlifoDe(QChar c) const {
         p.drawText(QPointF(margen, m.ascent()), QString(c));
     }
     for (int f = 0; f < muestra.height(); ++f)
-        for (int x = 0; x < muestra.width(); ++x)
-            if (qRed(muestra.pixel(x, f)) > 127)
-                g.pixeles.emplace_back(static_cast<int16_t>(x - margen), static_cast<int16_t>(f));
+        for (int x = 0; x < muestra.width(); ++x) {
+            if (qRed(muestra.pixel(x, f)) <= 127) continue;
+            const int dx = x - margen;
+            Tramo* ultimo = g.tramos.empty() ? nullptr : &g.tramos.back();
+            if (ultimo && ultimo->fila == f && ultimo->columna + ultimo->largo == dx)
+                ++ultimo->largo;
+            else
+                g.tramos.push_back({static_cast<int16_t>(f), static_cast<int16_t>(dx), 1});
+            if (g.tintaDesde > g.tintaHasta) {
+                g.tintaDesde = g.tintaHasta = dx;
+                g.filaDesde = f;
+            }
+            g.tintaDesde = std::min(g.tintaDesde, dx);
+            g.tintaHasta = std::max(g.tintaHasta, dx);
+            g.filaHasta = f;
+        }
     g.hecho = true;
     if (u < glifosLatinos_.size()) return glifosLatinos_[u] = g;
     return *glifos_.insert(u, g);
 }
 
-double SuperficieImagen::X(float x) const {
+inline double SuperficieImagen::X(float x) const {
     // A mirrored scale counts its columns from the right edge, so that a
     // mirrored drawing is the exact flip of the direct one.
     const double desdeOrigen = (static_cast<double>(x) - origenX_) * factorX_;
-    return espejo_ ? AnchoPixeles() - desdeOrigen - 1e-9 : desdeOrigen;
+    return espejo_ ? anchoImagen_ - desdeOrigen - 1e-9 : desdeOrigen;
 }
 
-double SuperficieImagen::Y(float y) const {
-    return (static_cast<double>(y) - EscalaArriba()) * factorY_;
+inline double SuperficieImagen::Y(float y) const {
+    return (static_cast<double>(y) - arribaEscala_) * factorY_;
 }
 
-int SuperficieImagen::Columna(float x) const {
+inline int SuperficieImagen::Columna(float x) const {
     return APixel(X(x));
 }
-int SuperficieImagen::Fila(float y) const {
+inline int SuperficieImagen::Fila(float y) const {
     return APixel(Y(y));
 }
 
-void SuperficieImagen::Prepara() {
+void SuperficieImagen::PreparaDeNuevo() {
     // bits() also unshares the image when a copy of it is still around.
-    base_ = reinterpret_cast<QRgb*>(imagen_.bits());
-    paso_ = imagen_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    anchoImagen_ = imagen_.width();
-    altoImagen_ = imagen_.height();
-    espejo_ = EscalaAncho() < 0;
-    origenX_ = espejo_ ? static_cast<double>(EscalaIzquierda()) + EscalaAncho() : EscalaIzquierda();
-    factorX_ = AnchoPixeles() / std::fabs(static_cast<double>(EscalaAncho()));
-    factorY_ = AltoPixeles() / static_cast<double>(EscalaAlto());
-    const qsizetype n = static_cast<qsizetype>(imagen_.width()) * imagen_.height();
-    if (static_cast<qsizetype>(marcas_.size()) != n) marcas_.assign(static_cast<size_t>(n), 0);
+    if (entregada_ || !base_) {
+        base_ = reinterpret_cast<QRgb*>(imagen_.bits());
+        entregada_ = false;
+    }
+    if (!escalaTomada_ || CambiosEscala() != escalaHecha_) {
+        escalaTomada_ = true;
+        escalaHecha_ = CambiosEscala();
+        paso_ = imagen_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+        anchoImagen_ = imagen_.width();
+        altoImagen_ = imagen_.height();
+        arribaEscala_ = EscalaArriba();
+        espejo_ = EscalaAncho() < 0;
+        origenX_ =
+            espejo_ ? static_cast<double>(EscalaIzquierda()) + EscalaAncho() : EscalaIzquierda();
+        factorX_ = anchoImagen_ / std::fabs(static_cast<double>(EscalaAncho()));
+        factorY_ = altoImagen_ / static_cast<double>(EscalaAlto());
+    }
+    const int w = AnchoPluma();
+    if (w == anchoPlumaHecha_ && espejo_ == espejoPlumaHecha_) return;
+    anchoPlumaHecha_ = w;
+    espejoPlumaHecha_ = espejo_;
     // The pen's dot: a square up to two pixels, round above. A mirrored
     // scale mirrors it too, so that even widths flip exactly.
-    const int w = AnchoPluma(), sentido = espejo_ ? -1 : 1;
+    const int sentido = espejo_ ? -1 : 1;
     pluma_.clear();
     if (w <= 2) {
         for (int j = 0; j < w; ++j)
@@ -139,9 +163,24 @@ void SuperficieImagen::Prepara() {
         }
 }
 
+inline void SuperficieImagen::PonPixel(int c, int f, QRgb rgb) {
+    if (static_cast<unsigned>(c) >= static_cast<unsigned>(anchoImagen_) ||
+        static_cast<unsigned>(f) >= static_cast<unsigned>(altoImagen_))
+        return;
+    QRgb* p = base_ + f * paso_ + c;
+    *p = xor_ ? (*p ^ (rgb & 0xFFFFFF)) | 0xFF000000 : rgb;
+}
+
+inline void SuperficieImagen::PonPluma(int c, int f, QRgb rgb) {
+    for (const auto& [i, j] : pluma_)
+        PonPixel(c + i, f + j, rgb);
+}
+
 void SuperficieImagen::Marca(int c, int f, uint8_t que) {
     if (c < 0 || f < 0 || c >= anchoImagen_ || f >= altoImagen_) return;
     const qsizetype i = static_cast<qsizetype>(f) * anchoImagen_ + c;
+    const qsizetype n = static_cast<qsizetype>(anchoImagen_) * altoImagen_;
+    if (static_cast<qsizetype>(marcas_.size()) != n) marcas_.assign(static_cast<size_t>(n), 0);
     uint8_t& m = marcas_[static_cast<size_t>(i)];
     if (m == 0) marcados_.push_back(i);
     if (que > m) m = que;
@@ -152,9 +191,16 @@ void SuperficieImagen::MarcaPluma(int c, int f) {
         Marca(c + i, f + j, PLUMA);
 }
 
+inline void SuperficieImagen::PlumaDeFigura(int c, int f, QRgb rgb) {
+    if (xor_)
+        MarcaPluma(c, f);
+    else
+        PonPluma(c, f, rgb);
+}
+
 void SuperficieImagen::Pinta(int32_t pluma, int32_t relleno) {
     const QRgb p = ARgb(pluma), r = ARgb(relleno);
-    const qsizetype ancho = imagen_.width();
+    const qsizetype ancho = anchoImagen_;
     for (qsizetype i : marcados_) {
         uint8_t& m = marcas_[static_cast<size_t>(i)];
         PonPixel(static_cast<int>(i % ancho), static_cast<int>(i / ancho), m == PLUMA ? p : r);
@@ -163,24 +209,29 @@ void SuperficieImagen::Pinta(int32_t pluma, int32_t relleno) {
     marcados_.clear();
 }
 
-void SuperficieImagen::PonPixel(int c, int f, QRgb rgb) {
-    if (c < 0 || f < 0 || c >= anchoImagen_ || f >= altoImagen_) return;
-    QRgb* p = base_ + f * paso_ + c;
-    *p = Modo() == MODO_XOR ? (*p ^ (rgb & 0xFFFFFF)) | 0xFF000000 : rgb;
-}
-
 void SuperficieImagen::HazLimpia() {
+    ++cambios_;
     imagen_.fill(ARgb(ColorFondo()));
+    base_ = nullptr;
 }
 
 void SuperficieImagen::HazPunto(float x, float y, int32_t color) {
     if (!Visible()) return;
     Prepara();
     // A dot sets each of its pixels once: nothing to mark.
-    const QRgb rgb = ARgb(color);
     const int c = Columna(x), f = Fila(y);
-    for (const auto& [i, j] : pluma_)
-        PonPixel(c + i, f + j, rgb);
+    const QRgb rgb = ARgb(color);
+    if (AnchoPluma() != 1 || xor_) {
+        PonPluma(c, f, rgb);
+        return;
+    }
+    // The dots of a chart fall in and out of the image at random: a dot
+    // outside is written to a spare pixel instead of being tested for.
+    const bool dentro = static_cast<unsigned>(c) < static_cast<unsigned>(anchoImagen_) &&
+                        static_cast<unsigned>(f) < static_cast<unsigned>(altoImagen_);
+    const qsizetype i = dentro ? f * paso_ + c : 0;
+    QRgb* destino = dentro ? base_ + i : &sobrante_;
+    *destino = rgb;
 }
 
 void SuperficieImagen::HazLinea(float x1, float y1, float x2, float y2, int32_t color) {
@@ -189,7 +240,7 @@ void SuperficieImagen::HazLinea(float x1, float y1, float x2, float y2, int32_t 
     // The line is traced in the direct sense and its columns flipped, so
     // that a mirrored line is the exact flip of the direct one.
     auto directa = [this](float x) { return (static_cast<double>(x) - origenX_) * factorX_; };
-    const int ultima = espejo_ ? AnchoPixeles() - 1 : 0, sentido = espejo_ ? -1 : 1;
+    const int ultima = espejo_ ? anchoImagen_ - 1 : 0, sentido = espejo_ ? -1 : 1;
     double ax = directa(x1), ay = Y(y1), bx = directa(x2), by = Y(y2);
     bool finRecortado = false;
     if (!Recorta(ax, ay, bx, by, finRecortado)) return;
@@ -200,14 +251,38 @@ void SuperficieImagen::HazLinea(float x1, float y1, float x2, float y2, int32_t 
     const int dc = std::abs(c1 - c0), df = -std::abs(f1 - f0);
     const int sc = c0 < c1 ? 1 : -1, sf = f0 < f1 ? 1 : -1;
     int err = dc + df;
-    // A one-pixel line sets each pixel once; a wider one is marked first.
-    const bool fina = AnchoPluma() == 1;
     const QRgb rgb = ARgb(color);
+    // A one-pixel line in copy mode that lies inside the image, as most
+    // do, walks its pixels without a test for each.
+    const int ca = ultima + sentido * c0, cb = ultima + sentido * c1;
+    if (AnchoPluma() == 1 && !xor_ && ca >= 0 && ca < anchoImagen_ && cb >= 0 &&
+        cb < anchoImagen_ && f0 >= 0 && f0 < altoImagen_ && f1 >= 0 && f1 < altoImagen_) {
+        QRgb* p = base_ + f0 * paso_ + ca;
+        const qsizetype pasoColumna = sentido * sc, pasoFila = sf * paso_;
+        while (c0 != c1 || f0 != f1) {
+            *p = rgb;
+            const int e2 = 2 * err;
+            if (e2 >= df) {
+                err += df;
+                c0 += sc;
+                p += pasoColumna;
+            }
+            if (e2 <= dc) {
+                err += dc;
+                f0 += sf;
+                p += pasoFila;
+            }
+        }
+        if (finRecortado) *p = rgb;
+        return;
+    }
+    // A one-pixel line sets each pixel once; a wider one is a figure.
+    const bool fina = AnchoPluma() == 1;
     auto pon = [&](int c, int f) {
         if (fina)
             PonPixel(ultima + sentido * c, f, rgb);
         else
-            MarcaPluma(ultima + sentido * c, f);
+            PlumaDeFigura(ultima + sentido * c, f, rgb);
     };
     while (c0 != c1 || f0 != f1) {
         pon(c0, f0);
@@ -223,7 +298,7 @@ void SuperficieImagen::HazLinea(float x1, float y1, float x2, float y2, int32_t 
     }
     // A segment cut at the margin goes on beyond it: its last pixel too.
     if (finRecortado) pon(c1, f1);
-    Pinta(color, color);
+    if (xor_) Pinta(color, color);
 }
 
 bool SuperficieImagen::Recorta(double& ax, double& ay, double& bx, double& by,
@@ -232,9 +307,18 @@ bool SuperficieImagen::Recorta(double& ax, double& ay, double& bx, double& by,
     // pen's reach; false when nothing of the segment is left.
     if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
         return false;
+    // Inside the image, as most segments are, nothing is cut: the ends are
+    // those the cut below gives with t0 = 0 and t1 = 1.
+    if (ax >= 0 && ay >= 0 && bx >= 0 && by >= 0 && ax < anchoImagen_ && bx < anchoImagen_ &&
+        ay < altoImagen_ && by < altoImagen_) {
+        bx = ax + (bx - ax);
+        by = ay + (by - ay);
+        finRecortado = false;
+        return true;
+    }
     const double margen = 2 + AnchoPluma();
-    const double minX = -margen, minY = -margen, maxX = AnchoPixeles() + margen,
-                 maxY = AltoPixeles() + margen;
+    const double minX = -margen, minY = -margen, maxX = anchoImagen_ + margen,
+                 maxY = altoImagen_ + margen;
     const double dx = bx - ax, dy = by - ay;
     double t0 = 0, t1 = 1;
     const double p[4] = {-dx, dx, -dy, dy};
@@ -269,31 +353,37 @@ void SuperficieImagen::HazCaja(float x1, float y1, float x2, float y2, int32_t c
     const int c0 = std::min(ca, cb), c1 = std::max(ca, cb), f0 = std::min(fa, fb),
               f1 = std::max(fa, fb);
     if (c1 - c0 > 100000 || f1 - f0 > 100000) return;
+    const QRgb rgb = ARgb(color);
     for (int c = c0; c <= c1; ++c) {
-        MarcaPluma(c, f0);
-        MarcaPluma(c, f1);
+        PlumaDeFigura(c, f0, rgb);
+        PlumaDeFigura(c, f1, rgb);
     }
     for (int f = f0 + 1; f < f1; ++f) {
-        MarcaPluma(c0, f);
-        MarcaPluma(c1, f);
+        PlumaDeFigura(c0, f, rgb);
+        PlumaDeFigura(c1, f, rgb);
     }
-    Pinta(color, color);
+    if (xor_) Pinta(color, color);
 }
 
 void SuperficieImagen::Sector(int cx, int cy, double a, double b, double inicio, double fin,
                               int32_t color) {
-    Prepara();
     // The pixels inside the ellipse (the whole of it when both ends are 0);
     // its outline is those of them with a neighbour outside. An arc keeps
     // those between its angles, measured on the pixel offsets before a
     // mirrored scale flips them, so that the mirrored arc is the flip of the
     // direct one.
     const int alto = static_cast<int>(std::floor(b));
-    auto extremo = [a, b, alto](int j) {
-        if (j < -alto || j > alto) return -1;
-        const double t = 1 - (static_cast<double>(j) * j) / (b * b);
-        return static_cast<int>(std::floor(a * std::sqrt(std::max(t, 0.0)) + 1e-9));
-    };
+    // The half-width of each row, rows -alto - 1 .. alto + 1 (-1: none).
+    extremos_.resize(static_cast<size_t>(2 * alto + 3));
+    for (int j = -alto - 1; j <= alto + 1; ++j) {
+        int e = -1;
+        if (j >= -alto && j <= alto) {
+            const double t = 1 - (static_cast<double>(j) * j) / (b * b);
+            e = static_cast<int>(std::floor(a * std::sqrt(std::max(t, 0.0)) + 1e-9));
+        }
+        extremos_[static_cast<size_t>(j + alto + 1)] = e;
+    }
+    auto extremo = [this, alto](int j) { return extremos_[static_cast<size_t>(j + alto + 1)]; };
     const bool entero = inicio == 0 && fin == 0;
     const double a0 = std::fabs(inicio), a1 = std::fabs(fin);
     double barrido = a1 - a0;
@@ -306,24 +396,40 @@ void SuperficieImagen::Sector(int cx, int cy, double a, double b, double inicio,
         t -= VUELTA * std::floor(t / VUELTA);
         return t <= barrido;
     };
+    const QRgb pluma = ARgb(color), relleno = ARgb(ColorRelleno());
+    // In copy mode a wide pen's dot reaches into the fill: the outline
+    // waits until the fill is set.
+    const bool espera = !xor_ && rellena && pluma_.size() > 1;
+    contorno_.clear();
+    auto borde = [&](int c, int f) {
+        if (espera)
+            contorno_.emplace_back(c, f);
+        else
+            PlumaDeFigura(c, f, pluma);
+    };
     const int sentido = espejo_ ? -1 : 1;
-    const int m = AnchoPluma() + 1, ancho = imagen_.width(), altoImagen = imagen_.height();
+    const int m = AnchoPluma() + 1, ancho = anchoImagen_, altoImagen = altoImagen_;
     // Offsets whose column can reach the image, whatever the sense.
     const int desde = sentido > 0 ? -cx - m : cx - (ancho - 1) - m;
     const int hasta = sentido > 0 ? ancho - 1 - cx + m : cx + m;
     const int j0 = std::max(-alto, -cy - m), j1 = std::min(alto, altoImagen - 1 - cy + m);
     for (int j = j0; j <= j1; ++j) {
         const int e = extremo(j);
-        const int borde = std::min(std::min(extremo(j - 1), extremo(j + 1)) + 1, e);
+        const int limite = std::min(std::min(extremo(j - 1), extremo(j + 1)) + 1, e);
         for (int i = std::max(-e, desde); i <= std::min(e, hasta); ++i) {
             if (!dentro(i, j)) continue;
-            if (std::abs(i) >= borde) {
-                if (Visible()) MarcaPluma(cx + sentido * i, cy + j);
+            if (std::abs(i) >= limite) {
+                if (Visible()) borde(cx + sentido * i, cy + j);
             } else if (rellena) {
-                Marca(cx + sentido * i, cy + j, RELLENA);
+                if (xor_)
+                    Marca(cx + sentido * i, cy + j, RELLENA);
+                else
+                    PonPixel(cx + sentido * i, cy + j, relleno);
             }
         }
     }
+    for (const auto& [c, f] : contorno_)
+        PonPluma(c, f, pluma);
     // The radii, from the centre to the ends of the arc.
     auto radio = [&](double angulo) {
         const long ci = std::lround(a * std::cos(angulo)), fj = -std::lround(b * std::sin(angulo));
@@ -331,12 +437,12 @@ void SuperficieImagen::Sector(int cx, int cy, double a, double b, double inicio,
         for (long k = 0; k <= pasos; ++k) {
             const long i = pasos ? std::lround(static_cast<double>(ci) * k / pasos) : 0;
             const long j = pasos ? std::lround(static_cast<double>(fj) * k / pasos) : 0;
-            MarcaPluma(cx + sentido * static_cast<int>(i), cy + static_cast<int>(j));
+            PlumaDeFigura(cx + sentido * static_cast<int>(i), cy + static_cast<int>(j), pluma);
         }
     };
     if (Visible() && radioInicio) radio(a0);
     if (Visible() && radioFin) radio(a1);
-    Pinta(color, ColorRelleno());
+    if (xor_) Pinta(color, ColorRelleno());
 }
 
 void SuperficieImagen::HazArco(float x, float y, float r, float aspecto, double inicio, double fin,
@@ -354,10 +460,15 @@ void SuperficieImagen::HazTexto(float x, float y, const QString& texto) {
     // widths below measure.
     const QRgb rgb = ARgb(ColorPluma());
     int c = Columna(x);
-    // A mirrored scale mirrors the text's box, not its letters: the text
-    // still reads left to right and ends at the position, so that a label
-    // stays on its side of what it names.
-    if (espejo_) c -= static_cast<int>(AnchoTextoPixeles(texto)) - 1;
+    // A mirrored scale mirrors where the letters stand, not the letters:
+    // the visible ones take the mirror image of the columns the direct
+    // scale gives them, so that a label keeps its side of what it names and
+    // its distance from it, blanks or no blanks, and still reads left to
+    // right.
+    if (espejo_) {
+        const auto [desde, hasta] = Tinta(texto);
+        c -= desde + hasta;
+    }
     const int f = Fila(y);
     if (!FondoTextoTransparente()) {
         const QRgb fondo = ARgb(ColorFondo());
@@ -367,12 +478,45 @@ void SuperficieImagen::HazTexto(float x, float y, const QString& texto) {
             for (int i = 0; i < ancho; ++i)
                 PonPixel(c + i, f + j, fondo);
     }
-    for (QChar letra : texto) {
-        const Glifo& g = GlifoDe(letra);
-        for (const auto& [dx, dy] : g.pixeles)
-            PonPixel(c + dx, f + dy, rgb);
+    // A text above or below the image sets nothing, nor do the blanks at
+    // its end or the letters past the image's right edge.
+    if (f >= altoImagen_ || f + altoGlifos_ <= 0) return;
+    qsizetype n = texto.size();
+    while (n > 0 && texto[n - 1] == QLatin1Char(' '))
+        --n;
+    for (qsizetype k = 0; k < n && c - altoGlifos_ < anchoImagen_; ++k) {
+        const Glifo& g = GlifoDe(texto[k]);
+        PintaGlifo(g, c, f, rgb);
         c += g.avance;
     }
+}
+
+void SuperficieImagen::PintaGlifo(const Glifo& g, int c, int f, QRgb rgb) {
+    if (c + g.tintaHasta < 0 || c + g.tintaDesde >= anchoImagen_ || f + g.filaHasta < 0 ||
+        f + g.filaDesde >= altoImagen_)
+        return;
+    const bool dentro = c + g.tintaDesde >= 0 && c + g.tintaHasta < anchoImagen_ &&
+                        f + g.filaDesde >= 0 && f + g.filaHasta < altoImagen_;
+    if (!dentro) {
+        for (const Tramo& t : g.tramos)
+            for (int i = 0; i < t.largo; ++i)
+                PonPixel(c + t.columna + i, f + t.fila, rgb);
+        return;
+    }
+    if (g.pasoDesplazamientos != paso_) {
+        g.desplazamientos.clear();
+        for (const Tramo& t : g.tramos)
+            for (int i = 0; i < t.largo; ++i)
+                g.desplazamientos.push_back(t.fila * paso_ + t.columna + i);
+        g.pasoDesplazamientos = paso_;
+    }
+    QRgb* origen = base_ + f * paso_ + c;
+    if (xor_)
+        for (qsizetype d : g.desplazamientos)
+            origen[d] = (origen[d] ^ (rgb & 0xFFFFFF)) | 0xFF000000;
+    else
+        for (qsizetype d : g.desplazamientos)
+            origen[d] = rgb;
 }
 
 void SuperficieImagen::HazCopia(const Superficie& origen, int sx, int sy, int sAncho, int sAlto,
@@ -392,6 +536,21 @@ void SuperficieImagen::HazCopia(const Superficie& origen, int sx, int sy, int sA
             PonPixel(dx + i, dy + j, linea[fx] | 0xFF000000);
         }
     }
+}
+
+std::pair<int, int> SuperficieImagen::Tinta(const QString& texto) const {
+    int avance = 0, desde = 0, hasta = -1;
+    for (QChar letra : texto) {
+        const Glifo& g = GlifoDe(letra);
+        if (g.tintaDesde <= g.tintaHasta) {
+            if (desde > hasta) desde = hasta = avance + g.tintaDesde;
+            desde = std::min(desde, avance + g.tintaDesde);
+            hasta = std::max(hasta, avance + g.tintaHasta);
+        }
+        avance += g.avance;
+    }
+    if (desde > hasta) return {0, avance - 1};
+    return {desde, hasta};
 }
 
 float SuperficieImagen::AnchoTextoPixeles(const QString& texto) const {

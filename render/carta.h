@@ -2,7 +2,12 @@
 // Where the chart is drawn: the main window's chart surface, the legend
 // panel's surface, and the window parts that the redraw refreshes at its end.
 
+#include "model/estado.h"
+#include "model/proyeccion.h"
 #include "platform/superficie.h"
+
+#include <span>
+#include <vector>
 
 namespace nimbora {
 
@@ -42,6 +47,34 @@ inline constexpr int32_t BLANCO = 0xFFFFFF;
 // table that holds no objects. Layers skip it.
 template <typename Reg> bool Vacio(const Reg& r) {
     return r.X == 0 && r.Y == 0 && r.Z == 0;
+}
+
+// A record of a table that lies in front of the view closely enough to be
+// drawn (Prof >= UmbralVisible), and where it falls on the chart.
+struct PuntoCarta {
+    int Indice;
+    float X, Y;
+};
+
+// The visible records among 0..hasta of a table, in table order; records
+// with no direction never are. A layer that projects all its records first
+// and draws the visible ones after does the same drawing as one that
+// projects each record just before drawing it, faster: the test of each
+// record no longer breaks into the projection's arithmetic. The points are
+// valid until the next call; Xp, Yp and Prof are left as the last record
+// set them.
+template <typename Reg> std::span<const PuntoCarta> ProyectaVisibles(const Reg* tabla, int hasta) {
+    static std::vector<PuntoCarta> puntos;
+    puntos.resize(static_cast<std::size_t>(hasta < 0 ? 0 : hasta + 1));
+    std::size_t n = 0;
+    for (int i = 0; i <= hasta; ++i) {
+        const Reg& r = tabla[i];
+        if (Vacio(r)) continue;
+        ProyectaPunto(r.X, r.Y, r.Z);
+        puntos[n] = {i, Xp, Yp};
+        n += Prof >= UmbralVisible ? 1 : 0;
+    }
+    return {puntos.data(), n};
 }
 
 // The last record a layer draws at a level: the end the level table gives

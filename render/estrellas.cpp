@@ -78,11 +78,8 @@ void DibujaEstrellas() {
     float magnitudAnt = -9;
     int16_t colorAnt = 0;
     const int hasta = UltimoDeNivel(NumEstrellasMagnitud.data(), nivel, 7, Cargados.Estrellas);
-    for (int i = 0; i <= hasta; ++i) {
-        const RegEstrella& e = Estrellas[i];
-        if (Vacio(e)) continue;
-        ProyectaPunto(e.X, e.Y, e.Z);
-        if (!Visible()) continue;
+    for (const PuntoCarta& p : ProyectaVisibles(Estrellas.data(), hasta)) {
+        const RegEstrella& e = Estrellas[static_cast<std::size_t>(p.Indice)];
         if (e.Magnitud != magnitudAnt) {
             s.PonAnchoPluma(AnchoEstrella(e.Magnitud, Zoom));
             magnitudAnt = e.Magnitud;
@@ -91,19 +88,16 @@ void DibujaEstrellas() {
             s.PonColorPluma(ColorEstrella[std::clamp<int>(e.Color, 0, 3)]);
             colorAnt = e.Color;
         }
-        s.Punto(Xp, Yp);
+        s.Punto(p.X, p.Y);
     }
     s.PonAnchoPluma(1);
     s.PonColorPluma(BLANCO);
     if (IdentEstrellas == 0) return;
     const int rotulos =
         UltimoDeNivel(NumCatalogoMagnitud.data(), nivel, 7, Cargados.CatalogoEstrellas);
-    for (int i = 0; i <= rotulos; ++i) {
-        const RegEstrellaCatalogo& e = CatalogoEstrellas[i];
-        if (Vacio(e)) continue;
-        ProyectaPunto(e.X, e.Y, e.Z);
-        if (!Visible()) continue;
-        s.Posiciona(Xp, Yp);
+    for (const PuntoCarta& p : ProyectaVisibles(CatalogoEstrellas.data(), rotulos)) {
+        const RegEstrellaCatalogo& e = CatalogoEstrellas[static_cast<std::size_t>(p.Indice)];
+        s.Posiciona(p.X, p.Y);
         s.Texto(IdentEstrellas == 1 ? e.Codigo : e.Nombre);
     }
 }

@@ -26,13 +26,15 @@ void DibujaPanelObjetos() {
     const float sx = ancho < 0 ? -1.0f : 1.0f, sy = alto < 0 ? -1.0f : 1.0f;
     const float columna = 1.8f * u * sx;
     auto fila = [&](int n) { return n * u * sy; };
-    // A mirrored panel ends a text at the position: the caption is moved by
-    // its own width so that it still starts at the symbol column.
+    // The symbols mirror with the chart; the captions are the key's own
+    // column, right of the symbols in either sense: they are printed in the
+    // same units laid out as in the direct sense.
     auto rotulo = [&](int n) {
-        const QString texto = QString(7, QLatin1Char(' ')) + NombreClase[n];
+        p.Escala(0, 0, std::fabs(ancho), alto);
         p.PonColorPluma(BLANCO);
-        p.Posiciona(ancho < 0 ? columna + p.AnchoTexto(texto) : columna, (n - 0.5f) * u * sy);
-        p.Texto(texto);
+        p.Posiciona(1.8f * u, (n - 0.5f) * u * sy);
+        p.Texto(QString(7, QLatin1Char(' ')) + NombreClase[n]);
+        p.Escala(0, 0, ancho, alto);
     };
 
     for (int n = 1; n <= 12; ++n) {

@@ -16,13 +16,6 @@ namespace {
 
 constexpr int32_t ROJO = 0xFF;
 
-// Projects a record; true when it lies inside the chart.
-template <typename Reg> bool Proyecta(const Reg& r) {
-    if (Vacio(r)) return false;
-    ProyectaPunto(r.X, r.Y, r.Z);
-    return Prof >= UmbralVisible;
-}
-
 void Rotulo(Superficie& s, float x, float y, const QString& texto) {
     s.PonColorPluma(BLANCO);
     s.Posiciona(x, y);
@@ -71,10 +64,9 @@ template <std::size_t N>
 void Familia(const std::array<RegObjetoProfundo, N>& tabla, int hasta, Forma forma, int32_t color,
              float unidad, int base) {
     Superficie& s = *SuperficieCielo();
-    for (int i = 0; i <= hasta; ++i) {
-        const RegObjetoProfundo& o = tabla[i];
-        if (!Proyecta(o)) continue;
-        const float x = Xp, y = Yp, r = unidad * static_cast<float>(base - o.Nivel);
+    for (const PuntoCarta& p : ProyectaVisibles(tabla.data(), hasta)) {
+        const RegObjetoProfundo& o = tabla[static_cast<std::size_t>(p.Indice)];
+        const float x = p.X, y = p.Y, r = unidad * static_cast<float>(base - o.Nivel);
         Objeto(s, forma, color, r, x, y);
         if (IdentObjetos) Etiqueta(s, forma, r, x, y, o.Codigo);
     }
@@ -85,10 +77,9 @@ template <std::size_t N>
 void Compactos(const std::array<RegObjetoCompacto, N>& tabla, int cargados,
                void (*simbolo)(Superficie&, float, float)) {
     Superficie& s = *SuperficieCielo();
-    for (int i = 0; i < cargados; ++i) {
-        const RegObjetoCompacto& o = tabla[i];
-        if (!Proyecta(o)) continue;
-        const float x = Xp, y = Yp;
+    for (const PuntoCarta& p : ProyectaVisibles(tabla.data(), cargados - 1)) {
+        const RegObjetoCompacto& o = tabla[static_cast<std::size_t>(p.Indice)];
+        const float x = p.X, y = p.Y;
         simbolo(s, x, y);
         if (IdentObjetos) Rotulo(s, x + RADIO_COMPACTO, y, o.Codigo);
     }
@@ -141,10 +132,10 @@ void DibujaAgujerosNegros() {
 
 void DibujaMessier() {
     Superficie& s = *SuperficieCielo();
-    for (int i = 0; i < Cargados.Messier; ++i) {
-        const RegMessier& m = Messier[i];
-        if (!Proyecta(m)) continue;
-        const float x = Xp, y = Yp;
+    for (const PuntoCarta& p : ProyectaVisibles(Messier.data(), Cargados.Messier - 1)) {
+        const int i = p.Indice;
+        const RegMessier& m = Messier[static_cast<std::size_t>(i)];
+        const float x = p.X, y = p.Y;
         const double magnitud = LeeNumero(m.Magnitud);
         // Size level: 1 the brightest.
         auto nivel = [magnitud](bool galaxia) {

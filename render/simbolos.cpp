@@ -2,9 +2,6 @@
 
 #include "model/constantes.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace nimbora {
 
 void SimboloElipse(Superficie& s, float x, float y, float r) {
@@ -38,11 +35,6 @@ void SimboloPulsar(Superficie& s, float x, float y) {
 
 void SimboloAgujero(Superficie& s, float x, float y) {
     s.Arco(x, y, RADIO_COMPACTO, -PI, -DOS_PI);
-}
-
-int AnchoEstrella(double magnitud, double zoom) {
-    const double w = std::nearbyint((7 - magnitud) * 0.07 * zoom + 1);
-    return static_cast<int>(std::clamp(w, 1.0, 64.0));
 }
 
 } // namespace nimbora

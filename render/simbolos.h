@@ -5,6 +5,9 @@
 
 #include "platform/superficie.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace nimbora {
 
 inline constexpr float RADIO_COMPACTO = 0.0053f;
@@ -23,6 +26,9 @@ void SimboloPulsar(Superficie& s, float x, float y);
 void SimboloAgujero(Superficie& s, float x, float y);
 
 // The star dot width for a magnitude at the zoom, in pixels (at least one).
-int AnchoEstrella(double magnitud, double zoom);
+inline int AnchoEstrella(double magnitud, double zoom) {
+    const double w = std::nearbyint((7 - magnitud) * 0.07 * zoom + 1);
+    return static_cast<int>(std::clamp(w, 1.0, 64.0));
+}
 
 } // namespace nimbora

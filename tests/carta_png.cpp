@@ -1,10 +1,11 @@
 // Draws a chart into a PNG file, to look at it without a screen:
 //
-//     carta_png [--todo] salida.png [fecha juliana [direccion elevacion zoom]]
+//     carta_png [--todo] [--espejo] salida.png [fecha juliana [direccion elevacion zoom]]
 //     carta_png --configuracion archivo.nb1 salida.png
 //
 // The state is the program's start-up state with the catalogue of Datos/;
-// --todo turns every layer, level and label on. Direction and elevation in
+// --todo turns every layer, level and label on, --espejo draws the mirrored
+// chart. Direction and elevation in
 // degrees. --configuracion loads a sky configuration file and applies it,
 // as the program does, and prints any message the load gives.
 
@@ -39,14 +40,19 @@ int main(int argc, char** argv) {
         return prueba::GuardaPng(carta, QString::fromLocal8Bit(argv[3])) && ErrorArchivo == 0 ? 0
                                                                                               : 1;
     }
-    const bool todo = argc > 1 && QByteArray(argv[1]) == "--todo";
-    if (todo) {
-        --argc;
-        ++argv;
+    bool todo = false, espejo = false;
+    for (; argc > 1 && QByteArray(argv[1]).startsWith("--"); --argc, ++argv) {
+        if (QByteArray(argv[1]) == "--todo")
+            todo = true;
+        else if (QByteArray(argv[1]) == "--espejo")
+            espejo = true;
+        else
+            argc = 0;
     }
     if (argc < 2) {
         std::fprintf(stderr,
-                     "uso: carta_png [--todo] salida.png [fecha [direccion elevacion zoom]]\n"
+                     "uso: carta_png [--todo] [--espejo] salida.png [fecha [direccion elevacion "
+                     "zoom]]\n"
                      "     carta_png --configuracion archivo.nb1 salida.png\n");
         return 2;
     }
@@ -62,6 +68,7 @@ int main(int argc, char** argv) {
         prueba::TodoEncendido();
         CasillasVisibilidad[CAS_LUZDIURNA] = 0;
     }
+    if (espejo) SentidoImagen = 2;
     SuperficieImagen carta(1024, 768);
     prueba::PreparaCarta(carta);
     DibujaCielo();

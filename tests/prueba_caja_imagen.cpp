@@ -134,3 +134,60 @@ TEST(CajaImagen, EscalaDePixelesYRatonEnLaEscalaDeLaSuperficie) {
     EXPECT_FLOAT_EQ(caja.Superficie().EscalaAncho(), 2.4f);
     EXPECT_EQ(caja.Superficie().AnchoPixeles(), 240);
 }
+
+namespace {
+
+struct CuentaPinturas : QObject {
+    QObject* vigilado;
+    int pinturas = 0;
+    explicit CuentaPinturas(QObject* o) : vigilado(o) { o->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        pinturas += o == vigilado && e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+// A box that another widget partly covers shows its surface, pixel for
+// pixel, everywhere else; a refresh after a drawing shows the drawing, a
+// refresh with nothing drawn since the last paint paints nothing.
+TEST(CajaImagen, CubiertaEnParteYRefrescada) {
+    QWidget ventana;
+    ventana.resize(200, 100);
+    auto* caja = new CajaImagen(&ventana);
+    caja->setGeometry(0, 0, 200, 100);
+    auto* tapa = new QWidget(&ventana);
+    tapa->setGeometry(150, 0, 50, 40);
+    QPalette p = tapa->palette();
+    p.setColor(QPalette::Window, Qt::red);
+    tapa->setPalette(p);
+    tapa->setAutoFillBackground(true);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    SuperficieImagen& s = caja->Superficie();
+    s.PonColorFondo(0x203040);
+    for (int i = 0; i < 20; ++i)
+        s.Linea(0, static_cast<float>(5 * i), 199, static_cast<float>(99 - 5 * i),
+                0x10101 * (9 * i));
+    CuentaPinturas cuenta(caja);
+    s.Refresca();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cuenta.pinturas, 1);
+    const QImage vista = ventana.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage dibujo = s.Imagen();
+    for (int f = 0; f < 100; ++f)
+        for (int c = 0; c < 200; ++c) {
+            const bool tapado = c >= 150 && f < 40;
+            ASSERT_EQ(vista.pixel(c, f), tapado ? qRgb(255, 0, 0) : dibujo.pixel(c, f))
+                << c << "," << f;
+        }
+    cuenta.pinturas = 0;
+    s.Refresca();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cuenta.pinturas, 0);
+    s.Punto(10, 10, 0xFFFFFF);
+    s.Refresca();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cuenta.pinturas, 1);
+}

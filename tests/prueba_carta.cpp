@@ -1020,6 +1020,43 @@ double LunaSol(double jd) {
                                        std::cos(s.Dec) * std::cos(l.Dec) * std::cos(s.AR - l.AR)));
 }
 
+// The pixels a label sets on a chart, and their bounds.
+struct Letras {
+    std::vector<std::pair<int, int>> pixeles;
+    int izquierda = 1 << 20, derecha = -1, arriba = 1 << 20, abajo = -1;
+};
+
+// The chart drawn with and without the label: where the two differ.
+Letras LetrasDelRotulo(SuperficieImagen& s, int16_t sentido,
+                       const std::function<void(bool)>& rotulo) {
+    SentidoImagen = sentido;
+    prueba::PreparaCarta(s);
+    rotulo(true);
+    DibujaCielo();
+    const QImage con = s.Imagen().copy();
+    rotulo(false);
+    DibujaCielo();
+    Letras l;
+    for (int f = 0; f < con.height(); ++f)
+        for (int c = 0; c < con.width(); ++c)
+            if (con.pixel(c, f) != s.Imagen().pixel(c, f)) {
+                l.pixeles.emplace_back(c, f);
+                l.izquierda = std::min(l.izquierda, c);
+                l.derecha = std::max(l.derecha, c);
+                l.arriba = std::min(l.arriba, f);
+                l.abajo = std::max(l.abajo, f);
+            }
+    return l;
+}
+
+// Only the layer of one object, with its record alone in its table.
+void SoloCapa(int casilla) {
+    CasillasVisibilidad = {};
+    if (casilla) CasillasVisibilidad[casilla] = 1;
+    MagnitudEstrellas = 0;
+    NivelConstelaciones = 0;
+}
+
 } // namespace
 
 // Each eclipse sample, loaded and drawn as the program does, shows its
@@ -1064,5 +1101,96 @@ TEST_F(CartaConDatos, MuestrasDeEclipse) {
         const double jd = FechaJuliana, ahora = LunaSol(jd);
         EXPECT_LT(ahora, LunaSol(jd - 2.0 / 1440)) << nombre;
         EXPECT_LT(ahora, LunaSol(jd + 2.0 / 1440)) << nombre;
+    }
+}
+
+// In the mirrored chart a label stands beside what it names at the distance
+// it has in the direct chart, measured to its nearest visible letter: its
+// visible letters take the mirror image of their direct columns, whatever
+// blanks pad the text, and still read left to right. Orion at zoom 3: a
+// star's name, the constellation's name, a Messier object's name; and the
+// Moon's letters beside its disc.
+TEST_F(CartaConDatos, RotulosEnEspejoComoLosDirectos) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Superficie&)> prepara;
+        std::function<void(bool)> rotulo;
+    };
+    auto orion = [](Superficie& s) {
+        Zoom = 3;
+        MiraA(s, 84.053 * G, -1.202 * G);
+    };
+    const Caso casos[] = {
+        {"Saiph",
+         [&](Superficie& s) {
+             orion(s);
+             SoloCapa(0);
+             MagnitudEstrellas = 7;
+             int i = 0;
+             while (i < Cargados.CatalogoEstrellas &&
+                    CatalogoEstrellas[i].Nombre != QStringLiteral("Saiph     "))
+                 ++i;
+             ASSERT_LT(i, Cargados.CatalogoEstrellas);
+             CatalogoEstrellas[0] = CatalogoEstrellas[i];
+             Cargados.CatalogoEstrellas = 1;
+             Cargados.Estrellas = 0;
+         },
+         [](bool si) { IdentEstrellas = si ? 2 : 0; }},
+        {"Orion",
+         [&](Superficie& s) {
+             orion(s);
+             SoloCapa(0);
+             NivelConstelaciones = 4;
+             int i = 0;
+             while (i < Cargados.Constelaciones &&
+                    Constelaciones[i].Abreviatura != QStringLiteral("Ori"))
+                 ++i;
+             ASSERT_LT(i, Cargados.Constelaciones);
+             Constelaciones[0] = Constelaciones[i];
+             Cargados.Constelaciones = 1;
+             Cargados.TrazosConstelacion = 0;
+         },
+         [](bool si) { IdentConstelaciones = si ? 2 : 0; }},
+        {"M42",
+         [&](Superficie& s) {
+             orion(s);
+             SoloCapa(CAS_MESSIER);
+             Messier[0] = Messier[41];
+             Cargados.Messier = 1;
+         },
+         [](bool si) { IdentMessier = si ? 2 : 0; }},
+        {"Luna",
+         [](Superficie& s) {
+             Zoom = 3;
+             MiraALaLuna(s);
+             SoloCapa(CAS_LUNA);
+         },
+         [](bool si) { CuerposSolares[LUNA].Abreviatura = si ? QStringLiteral("LUN") : "   "; }},
+    };
+    const int ancho = 1024, alto = 768;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        prueba::PreparaModeloConDatos();
+        prueba::EstadoPorDefecto();
+        SuperficieImagen s(ancho, alto);
+        SentidoImagen = 1;
+        caso.prepara(s);
+        const Letras directa = LetrasDelRotulo(s, 1, caso.rotulo);
+        const Letras espejo = LetrasDelRotulo(s, 2, caso.rotulo);
+        ASSERT_GT(directa.pixeles.size(), 10u);
+        ASSERT_GT(directa.izquierda, 0);
+        ASSERT_LT(directa.derecha, ancho - 1);
+        // The mirror image of the direct box, within a pixel.
+        EXPECT_NEAR(espejo.izquierda, ancho - 1 - directa.derecha, 1);
+        EXPECT_NEAR(espejo.derecha, ancho - 1 - directa.izquierda, 1);
+        EXPECT_EQ(espejo.arriba, directa.arriba);
+        EXPECT_EQ(espejo.abajo, directa.abajo);
+        // Readable: the same letters, moved, not flipped.
+        ASSERT_EQ(espejo.pixeles.size(), directa.pixeles.size());
+        const int dx = espejo.izquierda - directa.izquierda;
+        for (std::size_t k = 0; k < directa.pixeles.size(); ++k) {
+            EXPECT_EQ(espejo.pixeles[k].first - directa.pixeles[k].first, dx) << k;
+            EXPECT_EQ(espejo.pixeles[k].second, directa.pixeles[k].second) << k;
+        }
     }
 }

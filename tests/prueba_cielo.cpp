@@ -568,3 +568,97 @@ TEST_F(Cielo_, CadaTextoDelBotonDePasoCabeEntreSusBordes) {
             EXPECT_GT(azules, 20) << texto << ": the caption is drawn";
         }
 }
+
+namespace {
+
+// What the screen shows of the animation, from the paint events: the face
+// of control 5's right key, and the instant of the chart.
+struct VistaAnimacion : QObject {
+    Cielo& ventana;
+    bool teclaPulsada = false;
+    double fechaCarta = 0;
+    // At each paint of a new chart: whether the key's face about to go with
+    // it is the pressed one.
+    std::vector<bool> pulsadaConLaCarta;
+    int leyendas = 0;
+
+    explicit VistaAnimacion(Cielo& v) : ventana(v) { qApp->installEventFilter(this); }
+    ~VistaAnimacion() override { qApp->removeEventFilter(this); }
+
+    bool CaraPulsada() const {
+        const QImage control = ventana.Pic_SubBaj[5]->Superficie().Imagen();
+        const QImage atlas = AtlasControles().Imagen();
+        return control.copy(38, 14, 17, 10) == atlas.copy(84, 24, 17, 10);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint) return false;
+        if (o == ventana.Pic_SubBaj[5]) teclaPulsada = CaraPulsada();
+        if (o == ventana.Pic_Carta && FechaJuliana != fechaCarta) {
+            fechaCarta = FechaJuliana;
+            pulsadaConLaCarta.push_back(CaraPulsada());
+        }
+        if (o == ventana.Pic_Muestra) ++leyendas;
+        return false;
+    }
+};
+
+} // namespace
+
+// The animation shows each pass in the order of its steps: the pressed key
+// alone, over the previous chart, for the pass's first waits; then the new
+// chart and the released key together, for its last wait. A legend that
+// nothing changed is not painted again. The waits are those of the speed.
+TEST_F(Cielo_, LaAnimacionMuestraCadaPasoEnSuOrden) {
+    PanelObjetos = Verdadero;
+    ventana->MuestraPaneles();
+    DibujaPanelObjetos();
+    ventana->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+    QCoreApplication::processEvents();
+    struct Espera {
+        uint32_t ms;
+        bool pulsada;
+        double fecha;
+    };
+    for (int16_t velocidad : {50, 100}) {
+        SCOPED_TRACE(velocidad);
+        QCoreApplication::processEvents(); // the last run's final redraw
+        Velocidad = velocidad;
+        VistaAnimacion vista(*ventana);
+        vista.fechaCarta = FechaJuliana;
+        std::vector<Espera> esperas;
+        const auto duerme = Kit().DuermeHasta;
+        Kit().DuermeHasta = [&](uint32_t instante) {
+            esperas.push_back({instante - kit.reloj, vista.teclaPulsada, vista.fechaCarta});
+            duerme(instante);
+        };
+        const int pases = 3;
+        kit.bombeos = 0;
+        kit.alBombear = [&](int pase) {
+            if (pase == pases) ventana->Form_MouseDown(BOTON_IZQUIERDO, 0, 0);
+        };
+        const double jd = FechaJuliana;
+        Pulsa(5, 40);
+        ASSERT_EQ(esperas.size(), 3u * pases);
+        // A wait of ms at speed 50 lasts ms + 1 on the test's clock, one
+        // clock tick at 100.
+        const uint32_t tic = velocidad == 50 ? 1 : 0;
+        for (int n = 0; n < pases; ++n) {
+            const Espera* e = &esperas[3 * static_cast<std::size_t>(n)];
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_TRUE(e[i].pulsada) << n << " " << i;
+                EXPECT_DOUBLE_EQ(e[i].fecha, jd + n * PasoAnimacion) << n << " " << i;
+            }
+            EXPECT_FALSE(e[2].pulsada) << n;
+            EXPECT_DOUBLE_EQ(e[2].fecha, jd + (n + 1) * PasoAnimacion) << n;
+            EXPECT_EQ(e[0].ms, 40 * tic + 1);
+            EXPECT_EQ(e[1].ms, 60 * tic + 1);
+            EXPECT_EQ(e[2].ms, 40 * tic + 1);
+        }
+        // Each new chart went to the screen with the released key, never
+        // with the pressed one.
+        EXPECT_EQ(vista.pulsadaConLaCarta, std::vector<bool>(pases, false));
+        EXPECT_EQ(vista.leyendas, 0);
+        Kit().DuermeHasta = duerme;
+    }
+}

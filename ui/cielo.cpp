@@ -374,12 +374,16 @@ void Cielo::ActualizaTextosLocali() {
 }
 
 void Cielo::SubBajDibuja(int16_t k, int16_t estado) {
+    CaraSubBaj(k, estado);
+    Pic_SubBaj[static_cast<size_t>(k)]->repaint();
+}
+
+void Cielo::CaraSubBaj(int16_t k, int16_t estado) {
     CajaImagen& c = *Pic_SubBaj[static_cast<size_t>(k)];
     c.move(3, 5 + 35 * (k - 1));
     DibujaMarco(c, QString::fromUtf16(TITULOS_SUBBAJ[k]));
     CopiaAtlas(c, AtlasControles(), estado == 1 ? 84 : 66, 35, 17, 10, 11, 14);
     CopiaAtlas(c, AtlasControles(), estado == 0 ? 84 : 66, 24, 17, 10, 38, 14);
-    c.repaint();
 }
 
 bool Cielo::RechazaTiempoReal() {
@@ -440,10 +444,14 @@ void Cielo::SubBajHaPulsado(int16_t k, int16_t x) {
             Animando = Verdadero;
             AvanzaPaso();
             DibujaCielo();
+            // Nothing waits between the new chart and the released keys:
+            // they reach the screen in one repaint, and the window system
+            // is waited for once instead of twice.
+            CaraSubBaj(k, 9);
             Pic_Carta->repaint();
             break;
         }
-        SubBajDibuja(k, 9);
+        if (k != 5) SubBajDibuja(k, 9);
         EsperaRetardo(40);
         Kit().AtiendeEventos();
     }

@@ -126,6 +126,9 @@ class Cielo : public QWidget, public VentanaCarta {
     QLabel* Campo(QWidget* panel, int y, int ancho);
     void ColocaCampos();
     void ColocaCarta();
+    // Up/down control k's faces drawn on its surface, shown at the next
+    // paint.
+    void CaraSubBaj(int16_t k, int16_t estado);
     // Controls 4 and 5 are refused while real time runs; true when refused.
     bool RechazaTiempoReal();
     // What one pass of up/down control 1, 2 or 3 refreshes.
