@@ -6,6 +6,8 @@
 #include "render/situacion.h"
 #include "ui/kit.h"
 
+#include <algorithm>
+
 namespace nimbora {
 
 namespace {
@@ -89,6 +91,16 @@ void PonColores(QWidget* w, int32_t texto, int32_t fondo) {
 int FilaElegida(const QListWidget& lista) {
     const QList<QListWidgetItem*> filas = lista.selectedItems();
     return filas.isEmpty() ? -1 : lista.row(filas.first());
+}
+
+// The height, at most alto, at which a list that must scroll shows whole
+// rows, the last one uncut.
+int AltoDeFilasEnteras(const QListWidget& lista, int alto) {
+    if (lista.count() == 0) return alto;
+    const int fila = lista.sizeHintForRow(0);
+    const int marco = 2 * lista.frameWidth();
+    if (fila <= 0 || lista.count() * fila <= alto - marco) return alto;
+    return marco + std::max(1, (alto - marco) / fila) * fila;
 }
 
 template <typename Tabla> PuntoBuscado PuntoDe(const Tabla& tabla, int r, int32_t cargados) {
@@ -268,7 +280,7 @@ void Buscar::Lst_Indice_Click() {
     }
     Pic_BotBuscar->show();
     Lab_Titulo->setText(Lst_Indice->item(k)->text().trimmed());
-    lista->setGeometry(-1, -1, v.Ancho, v.Alto);
+    lista->setGeometry(-1, -1, v.Ancho, AltoDeFilasEnteras(*lista, v.Alto));
     const int arriba = k == 0 ? 90 : 80;
     const int margen = k == 0 ? 0 : 2;
     Pic_Texto->setGeometry((width() - lista->width()) / 2, arriba, lista->width() + margen,

@@ -317,3 +317,29 @@ TEST_F(Buscar_, LaPrimeraFilaSeEligeConElRaton) {
         EXPECT_EQ(dialogo->isVisible(), !c.centrado) << que;
     }
 }
+
+// A list that scrolls shows whole rows: its last visible row is not cut.
+// It keeps its width and at most its view's height, and the panel follows.
+TEST_F(Buscar_, LasListasMuestranFilasEnteras) {
+    const struct {
+        int k, ancho, alto;
+    } vistas[] = {{0, 580, 180}, {1, 618, 338}, {2, 618, 338}, {3, 330, 320},
+                  {4, 330, 320}, {5, 330, 320}, {6, 330, 320}};
+    for (const auto& v : vistas) {
+        QListWidget* lista = AbreVista(v.k);
+        ASSERT_GT(lista->count(), 0) << v.k;
+        const int fila = lista->visualItemRect(lista->item(0)).height();
+        ASSERT_GT(fila, 0) << v.k;
+        const int vista = lista->viewport()->height();
+        if (lista->count() * fila > vista) {
+            EXPECT_EQ(vista % fila, 0) << v.k << " " << vista << " " << fila;
+        }
+        EXPECT_EQ(lista->width(), v.ancho) << v.k;
+        EXPECT_LE(lista->height(), v.alto) << v.k;
+        EXPECT_GT(lista->height(), v.alto - fila) << v.k;
+        const int margen = v.k == 0 ? 0 : 2;
+        EXPECT_EQ(dialogo->Pic_Texto->height(), lista->height() + margen) << v.k;
+        dialogo->Pic_BotSalir_MouseDown();
+        dialogo->show();
+    }
+}
