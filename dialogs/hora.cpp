@@ -361,10 +361,6 @@ void Hora::Pic_BotSalir_MouseDown() {
     EnlacesActuales().PonPunteroPantalla(0);
 }
 
-void Hora::reject() {
-    Pic_BotSalir_MouseDown();
-}
-
 void Hora::showEvent(QShowEvent* e) {
     (TipoTiempo == 0 ? Opt_Siderea : Opt_Solar)->setChecked(true);
     DibujaBuleano(*Pic_Buleano11, 11, HorarioVerano);
