@@ -158,6 +158,7 @@ void Animar::Pic_BotSalir_MouseDown() {
             v->Tex_TiempoReal->setText(QStringLiteral("Animación tiempo real"));
         }
     }
+    EsperaRetardo(150);
     accept();
 }
 

@@ -180,3 +180,39 @@ TEST_F(Animar_, ElPulsadorDelPasoLoAbre) {
     EXPECT_EQ(UnidadPaso, 11);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
+
+// The exit waits a paced 150 milliseconds once the step button and the
+// timer are set and its sound has played, then the dialog closes.
+TEST_F(Animar_, LaSalidaEsperaAntesDeCerrar) {
+    for (const int16_t velocidad : {int16_t{0}, int16_t{50}, int16_t{100}}) {
+        Velocidad = velocidad;
+        const uint32_t inicio = kit.dormido;
+        EsperaRetardo(150);
+        const uint32_t esperado = kit.dormido - inicio;
+        ASSERT_GT(esperado, 0u) << velocidad;
+        CantidadPaso = 3;
+        UnidadPaso = 2;
+        Animar d;
+        d.show();
+        bool visible = false;
+        QString paso;
+        std::vector<int16_t> sonidos;
+        ServiciosKit& k = Kit();
+        const auto duerme = k.DuermeHasta;
+        k.DuermeHasta = [&, duerme](uint32_t instante) {
+            visible = d.isVisible();
+            paso = TextosControl[44];
+            sonidos = kit.sonidos;
+            duerme(instante);
+        };
+        const uint32_t antes = kit.dormido;
+        d.Pic_BotSalir_MouseDown();
+        k.DuermeHasta = duerme;
+        EXPECT_EQ(kit.dormido - antes, esperado) << velocidad;
+        EXPECT_TRUE(visible) << velocidad;
+        EXPECT_EQ(paso.left(2), QStringLiteral("3 ")) << paso.toStdString();
+        ASSERT_FALSE(sonidos.empty());
+        EXPECT_EQ(sonidos.back(), 9);
+        EXPECT_FALSE(d.isVisible());
+    }
+}
