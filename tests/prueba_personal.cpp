@@ -238,3 +238,25 @@ TEST_F(Personal_, ElMandoDeVelocidadSeArrastra) {
     Mueve(pot, QPoint(20, 25));
     EXPECT_EQ(Velocidad, 100);
 }
+
+// The telescope field's caption is too long for the room its text box
+// leaves: it is drawn in the full face at the size that fits (a stretched
+// cut, drawn letter by letter, is spaced unevenly below 10 pixels) and
+// ends before the text box.
+TEST_F(Personal_, ElRotuloDelDiametroCabeYSeLee) {
+    Telescopio = Verdadero;
+    Personal d;
+    const SuperficieImagen& s = d.Pic_Spin24->Superficie();
+    const QFont& f = s.Fuente();
+    EXPECT_TRUE(f.stretch() == QFont::Unstretched || f.stretch() == 0 || f.pixelSize() >= 10)
+        << f.stretch() << " " << f.pixelSize();
+    EXPECT_GE(f.pixelSize(), 8);
+    const QImage& imagen = s.Imagen();
+    int derecha = -1;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < d.Tex_Spin24->x() + d.Tex_Spin24->width(); ++x)
+            if ((imagen.pixel(x, y) & 0xFFFFFF) == (ARgb(0xFF0000) & 0xFFFFFF))
+                derecha = std::max(derecha, x);
+    ASSERT_GT(derecha, 40) << "the caption is drawn";
+    EXPECT_LT(derecha, d.Tex_Spin24->x());
+}
