@@ -6,6 +6,7 @@
 
 #include "model/estado.h"
 #include "platform/formato.h"
+#include "platform/tiempo.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QWindow>
 #include <utility>
 
 namespace nimbora {
@@ -164,12 +166,30 @@ void Dialogo::paintEvent(QPaintEvent* e) {
 
 void AbreCentrado(QDialog& dialogo) {
     const QWidget* principal = VentanaPrincipal();
-    QRect zona = principal ? principal->geometry() : QRect();
+    QRect zona = principal ? principal->frameGeometry() : QRect();
     if (zona.isEmpty())
         if (const QScreen* s = QGuiApplication::primaryScreen()) zona = s->geometry();
-    dialogo.move(zona.x() + (zona.width() - dialogo.width()) / 2,
-                 zona.y() + (zona.height() - dialogo.height()) / 2);
+    const auto centra = [&](QSize tamano) {
+        dialogo.move(zona.x() + (zona.width() - tamano.width()) / 2,
+                     zona.y() + (zona.height() - tamano.height()) / 2);
+    };
+    centra(dialogo.size());
     dialogo.setModal(true);
+    // The window manager's border is known once the window is on the
+    // screen: the whole window, border included, is then centred.
+    if (!dialogo.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        dialogo.show();
+        const uint32_t inicio = MilisegundosSistema();
+        while (dialogo.windowHandle() && !dialogo.windowHandle()->isExposed() &&
+               MilisegundosSistema() - inicio < 1000) {
+            AtiendeEventosPendientes();
+            DuermeMilisegundos(5);
+        }
+        // Closed while it was being shown: nothing left to run.
+        if (!dialogo.isVisible()) return;
+        if (dialogo.frameGeometry().size() != dialogo.size())
+            centra(dialogo.frameGeometry().size());
+    }
     dialogo.exec();
 }
 

@@ -25,8 +25,10 @@
 #include "ui/kit.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -335,5 +337,52 @@ TEST_F(Dialogo_, UnCampoEntradoConElRatonQuedaSeleccionado) {
             EXPECT_FALSE(t->hasFocus()) << que;
             c.comprueba();
         }
+    }
+}
+
+// Under a window manager: each dialog opens centred over the main window,
+// its whole window (the manager's border included) counted; the seven with
+// a fixed edge get no border, title bar or close box from the manager; and
+// the manager's close key runs the exit, as Escape does.
+TEST_F(Dialogo_, CentradoYCierreConGestor) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+    for (const Hechura& h : HECHURAS) {
+        SCOPED_TRACE(h.nombre);
+        std::unique_ptr<Dialogo> d = h.crea();
+        QRect marco, interior;
+        bool activa = false, cerrado = false;
+        int cierre = -1;
+        // Once the dialog runs its own event loop, opened and placed.
+        QTimer abierto;
+        abierto.setInterval(10);
+        QObject::connect(&abierto, &QTimer::timeout, [&] {
+            if (QThread::currentThread()->loopLevel() < 1 || !d->isVisible()) return;
+            abierto.stop();
+            activa = QTest::qWaitFor([&] { return QApplication::activeWindow() == d.get(); });
+            marco = d->frameGeometry();
+            interior = d->geometry();
+            kit.sonidos.clear();
+            if (activa)
+                cierre = QProcess::execute(QStringLiteral("xdotool"),
+                                           {QStringLiteral("key"), QStringLiteral("alt+F4")});
+            // The manager's request arrives as an event.
+            cerrado = QTest::qWaitFor([&] { return !d->isVisible(); }, 2000);
+            if (!cerrado) d->Pic_BotSalir_MouseDown();
+        });
+        abierto.start();
+        AbreCentrado(*d);
+        ASSERT_TRUE(activa);
+        ASSERT_EQ(cierre, 0);
+        EXPECT_TRUE(cerrado);
+        const QPoint centro = ventana->frameGeometry().center();
+        EXPECT_LE(std::abs(marco.center().x() - centro.x()), 1) << marco.x() << "," << marco.y();
+        EXPECT_LE(std::abs(marco.center().y() - centro.y()), 1) << marco.x() << "," << marco.y();
+        if (std::string_view(h.nombre) == "Animar") {
+            EXPECT_GT(marco.height(), interior.height()) << "a title bar";
+        } else {
+            EXPECT_EQ(marco, interior) << "no border from the manager";
+        }
+        EXPECT_EQ(std::count(kit.sonidos.begin(), kit.sonidos.end(), int16_t{9}), 1)
+            << "the exit ran";
     }
 }
