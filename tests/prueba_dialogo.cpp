@@ -297,6 +297,8 @@ TEST_F(Dialogo_, UnCampoEntradoConElRatonQuedaSeleccionado) {
          "5", [] { EXPECT_EQ(MagnitudEstrellas, 5); }},
         {"printed width", 7, [](Dialogo& d) { return static_cast<Impresor&>(d).Tex_Spin34; }, -1,
          "120", [] { EXPECT_EQ(AnchoImpresion, 120); }},
+        // The angle texts typed over: the selection only.
+        {"latitude", 0, spin(26), 13, nullptr, [] {}},
         {"telescope", 6, [](Dialogo& d) { return static_cast<Personal&>(d).Tex_Spin24; }, -1,
          nullptr, [] {}},
     };
