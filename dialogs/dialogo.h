@@ -1,6 +1,6 @@
 #pragma once
-// What every dialog shares: its inner area in pixels on the light grey of
-// the program's windows inside its border, the help and exit picture
+// What every dialog shares: its area in pixels on the light grey of the
+// program's windows, edged by its border, the help and exit picture
 // buttons at their places, the focus on the exit button when the dialog is
 // activated, the exit steps run by Escape and by the window manager's
 // close as by the exit button, a field's whole text selected however it is
@@ -24,18 +24,19 @@ namespace nimbora {
 int Px(int twips);
 QRect Twips(int izquierda, int arriba, int ancho, int alto);
 
-// The window's border. Fijo: a fixed raised edge of BORDE_FIJO pixels that
-// the dialog draws itself, with no title bar, no control box and no
-// minimise or maximise buttons. Redimensionable: the window manager's
-// sizable border with a title bar without text, a close box and a
-// maximise box; the window never becomes smaller than its inner area.
+// The window's border. Fijo: a fixed raised edge, BORDE_FIJO pixels wide,
+// that the dialog draws itself along the rim of its area (no control lies
+// there), with no title bar, no control box and no minimise or maximise
+// buttons. Redimensionable: the window manager's sizable border with a
+// title bar without text, a close box and a maximise box; the window
+// never becomes smaller than its area.
 enum class Borde { Fijo, Redimensionable };
 inline constexpr int BORDE_FIJO = 2;
 
 class Dialogo : public QDialog {
     Q_OBJECT
   public:
-    // A dialog whose inner area is ancho x alto twips, with the controls'
+    // A dialog whose area is ancho x alto twips, with the controls'
     // bold font.
     Dialogo(int anchoTwips, int altoTwips, Borde borde = Borde::Fijo);
 
