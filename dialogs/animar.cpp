@@ -43,9 +43,7 @@ constexpr int ORDEN_TABULADOR[12] = {1, 2, 8, 9, 10, 11, 12, 3, 4, 5, 6, 7};
 
 } // namespace
 
-Animar::Animar() : Dialogo(6525, 3375) {
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-
+Animar::Animar() : Dialogo(6525, 3375, Borde::Redimensionable) {
     Spin36 = CreaSpin(this, Twips(165, 780, 1425, 435), Twips(795, 75, 510, 285), 2);
     Spin36.Pic->Superficie().PonColorFondo(0x008000);
     Spin36.Pic->AlPulsar = [this](int16_t, int16_t, float, float y) { Pic_Spin_MouseDown(y); };
@@ -160,11 +158,8 @@ void Animar::Pic_BotSalir_MouseDown() {
             v->Tex_TiempoReal->setText(QStringLiteral("Animación tiempo real"));
         }
     }
+    EsperaRetardo(150);
     accept();
-}
-
-void Animar::reject() {
-    Pic_BotSalir_MouseDown();
 }
 
 void AbreAnimar() {

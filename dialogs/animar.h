@@ -29,10 +29,6 @@ class Animar : public Dialogo {
     void Tex_Spin_LostFocus();
     void Pic_Buleano_MouseDown();
     void Pic_BotSalir_MouseDown() override;
-
-  public slots:
-    // The close box and Escape close the dialog as the exit button does.
-    void reject() override;
 };
 
 // Makes the dialog, opens it centred over the main window and modal, and

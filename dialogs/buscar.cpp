@@ -6,6 +6,8 @@
 #include "render/situacion.h"
 #include "ui/kit.h"
 
+#include <algorithm>
+
 namespace nimbora {
 
 namespace {
@@ -82,6 +84,23 @@ void PonColores(QWidget* w, int32_t texto, int32_t fondo) {
         p.setColor(QPalette::Window, QColor(ARgb(fondo)));
     }
     w->setPalette(p);
+}
+
+// The selected row of a list (-1: none). The current row may be one that
+// the list chose itself on getting the focus, without selecting it.
+int FilaElegida(const QListWidget& lista) {
+    const QList<QListWidgetItem*> filas = lista.selectedItems();
+    return filas.isEmpty() ? -1 : lista.row(filas.first());
+}
+
+// The height, at most alto, at which a list that must scroll shows whole
+// rows, the last one uncut.
+int AltoDeFilasEnteras(const QListWidget& lista, int alto) {
+    if (lista.count() == 0) return alto;
+    const int fila = lista.sizeHintForRow(0);
+    const int marco = 2 * lista.frameWidth();
+    if (fila <= 0 || lista.count() * fila <= alto - marco) return alto;
+    return marco + std::max(1, (alto - marco) / fila) * fila;
 }
 
 template <typename Tabla> PuntoBuscado PuntoDe(const Tabla& tabla, int r, int32_t cargados) {
@@ -176,7 +195,10 @@ Buscar::Buscar() : Dialogo(9510, 7650) {
     Lst_Indice->setFont(Fuente(QStringLiteral("DejaVu Sans"), 12));
     Lst_Indice->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PonColores(Lst_Indice, 0x800000, 0xFFFFFF);
-    connect(Lst_Indice, &QListWidget::currentRowChanged, this, [this] { Lst_Indice_Click(); });
+    // A click (also on the row the list made current without selecting it)
+    // or a selection made with the keys.
+    connect(Lst_Indice, &QListWidget::itemClicked, this, [this] { Lst_Indice_Click(); });
+    connect(Lst_Indice, &QListWidget::itemSelectionChanged, this, [this] { Lst_Indice_Click(); });
 
     Lab_Cabecera = CreaEtiqueta(this, QString(), Twips(300, 615, 9465, 255), 0xFF0000);
     Lab_Cabecera->setFont(FuenteListas());
@@ -193,7 +215,8 @@ Buscar::Buscar() : Dialogo(9510, 7650) {
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         PonColores(l, k == 1 ? 0x800000 : 0xC00000, 0xFFFFFF);
         l->hide();
-        connect(l, &QListWidget::currentRowChanged, this, [this, k] { Lst_Click(k); });
+        connect(l, &QListWidget::itemClicked, this, [this, k] { Lst_Click(k); });
+        connect(l, &QListWidget::itemSelectionChanged, this, [this, k] { Lst_Click(k); });
         connect(l, &QListWidget::itemDoubleClicked, this, [this] { Pic_BotBuscar_MouseDown(); });
         Lst[static_cast<size_t>(k)] = l;
     }
@@ -243,8 +266,9 @@ bool Buscar::Armado() const {
 }
 
 void Buscar::Lst_Indice_Click() {
-    const int k = Lst_Indice->currentRow();
-    if (k < 0 || k >= 12) return;
+    const int k = FilaElegida(*Lst_Indice);
+    // A view stays until the dialog is left.
+    if (k < 0 || k >= 12 || vista_ >= 0) return;
     vista_ = k;
     const VistaCatalogo& v = VISTAS[k];
     QListWidget* lista = Lst[static_cast<size_t>(k)];
@@ -256,7 +280,7 @@ void Buscar::Lst_Indice_Click() {
     }
     Pic_BotBuscar->show();
     Lab_Titulo->setText(Lst_Indice->item(k)->text().trimmed());
-    lista->setGeometry(-1, -1, v.Ancho, v.Alto);
+    lista->setGeometry(-1, -1, v.Ancho, AltoDeFilasEnteras(*lista, v.Alto));
     const int arriba = k == 0 ? 90 : 80;
     const int margen = k == 0 ? 0 : 2;
     Pic_Texto->setGeometry((width() - lista->width()) / 2, arriba, lista->width() + margen,
@@ -289,7 +313,8 @@ void Buscar::Lst_Indice_Click() {
 }
 
 void Buscar::Lst_Click(int k) {
-    if (k == 0 && Lst[0]->currentRow() == TIERRA - 1) return;
+    const int r = FilaElegida(*Lst[static_cast<size_t>(k)]);
+    if (r < 0 || (k == 0 && r == TIERRA - 1)) return;
     PonCursor(Pic_BotBuscar, 21);
 }
 
@@ -299,8 +324,7 @@ void Buscar::Pic_BotBuscar_MouseDown() {
     DecDestino = 0;
     if (vista_ >= 0) {
         QListWidget* lista = Lst[static_cast<size_t>(vista_)];
-        const int r = lista->selectedItems().isEmpty() ? -1 : lista->currentRow();
-        const PuntoBuscado p = PuntoDeFila(vista_, r);
+        const PuntoBuscado p = PuntoDeFila(vista_, FilaElegida(*lista));
         if (p.Elegido) {
             ARDestino = p.AR;
             DecDestino = p.Dec;

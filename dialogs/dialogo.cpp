@@ -6,12 +6,17 @@
 
 #include "model/estado.h"
 #include "platform/formato.h"
-#include <QFrame>
+#include "platform/tiempo.h"
 
+#include <QFocusEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QWindow>
+#include <utility>
 
 namespace nimbora {
 
@@ -23,10 +28,45 @@ QRect Twips(int izquierda, int arriba, int ancho, int alto) {
     return QRect(Px(izquierda), Px(arriba), Px(ancho), Px(alto));
 }
 
-Dialogo::Dialogo(int anchoTwips, int altoTwips, const QString& titulo)
-    : QDialog(VentanaPrincipal(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(titulo.isEmpty() ? QStringLiteral(" ") : titulo);
-    setFixedSize(Px(anchoTwips), Px(altoTwips));
+namespace {
+
+Qt::WindowFlags Marco(Borde borde) {
+    if (borde == Borde::Fijo) return Qt::Dialog | Qt::FramelessWindowHint;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::WindowMaximizeButtonHint;
+}
+
+// Two rings: light grey and white on the top and left, black and dark
+// grey on the bottom and right, so that the window stands out raised.
+void PintaBordeFijo(QWidget& ventana) {
+    QPainter p(&ventana);
+    const int x1 = ventana.width() - 1;
+    const int y1 = ventana.height() - 1;
+    const struct {
+        int d;
+        int32_t luz, sombra;
+    } anillos[BORDE_FIJO] = {{0, 0xC0C0C0, 0x000000}, {1, 0xFFFFFF, 0x808080}};
+    for (const auto& a : anillos) {
+        p.setPen(QColor(ARgb(a.luz)));
+        p.drawLine(a.d, a.d, x1 - a.d, a.d);
+        p.drawLine(a.d, a.d, a.d, y1 - a.d);
+        p.setPen(QColor(ARgb(a.sombra)));
+        p.drawLine(a.d, y1 - a.d, x1 - a.d, y1 - a.d);
+        p.drawLine(x1 - a.d, a.d, x1 - a.d, y1 - a.d);
+    }
+}
+
+} // namespace
+
+Dialogo::Dialogo(int anchoTwips, int altoTwips, Borde borde)
+    : QDialog(VentanaPrincipal(), Marco(borde)), borde_(borde) {
+    setWindowTitle(QStringLiteral(" "));
+    if (borde == Borde::Fijo) {
+        setFixedSize(Px(anchoTwips), Px(altoTwips));
+    } else {
+        resize(Px(anchoTwips), Px(altoTwips));
+        setMinimumSize(size());
+    }
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, QColor(ARgb(0xC0C0C0)));
     setPalette(paleta);
@@ -70,30 +110,86 @@ void Dialogo::ConfirmaCampo() {
     if (it != alPerderFoco_.constEnd()) it.value()();
 }
 
+void Dialogo::reject() {
+    Pic_BotSalir_MouseDown();
+}
+
+void Dialogo::SeleccionaAlEntrar(QLineEdit* texto) {
+    const auto it = alRecibirFoco_.constFind(texto);
+    if (it != alRecibirFoco_.constEnd())
+        it.value()();
+    else
+        texto->selectAll();
+}
+
 bool Dialogo::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusOut) {
+    switch (evento->type()) {
+    case QEvent::FocusOut: {
+        if (objeto == entradaConRaton_) entradaConRaton_ = nullptr;
         const auto it = alPerderFoco_.constFind(objeto);
         if (it != alPerderFoco_.constEnd()) it.value()();
-    } else if (evento->type() == QEvent::FocusIn) {
+        break;
+    }
+    case QEvent::FocusIn: {
         const auto it = alRecibirFoco_.constFind(objeto);
         if (it != alRecibirFoco_.constEnd()) it.value()();
+        // The press that gave the focus goes on to place the caret, which
+        // undoes the selection: it is made again when the button is let go.
+        if (static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason)
+            entradaConRaton_ = qobject_cast<QLineEdit*>(objeto);
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (objeto == entradaConRaton_) {
+            QLineEdit* texto = std::exchange(entradaConRaton_, nullptr);
+            // A drag over the text chose its own selection.
+            if (!texto->hasSelectedText()) SeleccionaAlEntrar(texto);
+        }
+        break;
+    default:
+        break;
     }
     return QDialog::eventFilter(objeto, evento);
 }
 
 void Dialogo::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    for (QLineEdit* texto : findChildren<QLineEdit*>())
+        texto->installEventFilter(this);
     if (Pic_BotSalir) Pic_BotSalir->setFocus();
+}
+
+void Dialogo::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    if (borde_ == Borde::Fijo) PintaBordeFijo(*this);
 }
 
 void AbreCentrado(QDialog& dialogo) {
     const QWidget* principal = VentanaPrincipal();
-    QRect zona = principal ? principal->geometry() : QRect();
+    QRect zona = principal ? principal->frameGeometry() : QRect();
     if (zona.isEmpty())
         if (const QScreen* s = QGuiApplication::primaryScreen()) zona = s->geometry();
-    dialogo.move(zona.x() + (zona.width() - dialogo.width()) / 2,
-                 zona.y() + (zona.height() - dialogo.height()) / 2);
+    const auto centra = [&](QSize tamano) {
+        dialogo.move(zona.x() + (zona.width() - tamano.width()) / 2,
+                     zona.y() + (zona.height() - tamano.height()) / 2);
+    };
+    centra(dialogo.size());
     dialogo.setModal(true);
+    // The window manager's border is known once the window is on the
+    // screen: the whole window, border included, is then centred.
+    if (!dialogo.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        dialogo.show();
+        const uint32_t inicio = MilisegundosSistema();
+        while (dialogo.windowHandle() && !dialogo.windowHandle()->isExposed() &&
+               MilisegundosSistema() - inicio < 1000) {
+            AtiendeEventosPendientes();
+            DuermeMilisegundos(5);
+        }
+        // Closed while it was being shown: nothing left to run.
+        if (!dialogo.isVisible()) return;
+        if (dialogo.frameGeometry().size() != dialogo.size())
+            centra(dialogo.frameGeometry().size());
+    }
     dialogo.exec();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// What every dialog shares: its inner area in pixels on the light grey of
-// the program's windows, the help and exit picture buttons at their
-// places, the focus on the exit button when the dialog is activated, and
-// the opening centred over the main window, modal.
+// What every dialog shares: its area in pixels on the light grey of the
+// program's windows, edged by its border, the help and exit picture
+// buttons at their places, the focus on the exit button when the dialog is
+// activated, the exit steps run by Escape and by the window manager's
+// close as by the exit button, a field's whole text selected however it is
+// entered, and the opening centred over the main window, modal.
 
 #include "platform/caja_imagen.h"
 
@@ -22,12 +24,21 @@ namespace nimbora {
 int Px(int twips);
 QRect Twips(int izquierda, int arriba, int ancho, int alto);
 
+// The window's border. Fijo: a fixed raised edge, BORDE_FIJO pixels wide,
+// that the dialog draws itself along the rim of its area (no control lies
+// there), with no title bar, no control box and no minimise or maximise
+// buttons. Redimensionable: the window manager's sizable border with a
+// title bar without text, a close box and a maximise box; the window
+// never becomes smaller than its area.
+enum class Borde { Fijo, Redimensionable };
+inline constexpr int BORDE_FIJO = 2;
+
 class Dialogo : public QDialog {
     Q_OBJECT
   public:
-    // A dialog whose inner area is ancho x alto twips, with a title bar
-    // (its text may be empty) and the controls' bold font.
-    Dialogo(int anchoTwips, int altoTwips, const QString& titulo = QString());
+    // A dialog whose area is ancho x alto twips, with the controls'
+    // bold font.
+    Dialogo(int anchoTwips, int altoTwips, Borde borde = Borde::Fijo);
 
     // The help button at (14, SH - 61) and the exit button at (SW - 62,
     // SH - 61), each with its face and the pointing hand. The help button
@@ -47,18 +58,30 @@ class Dialogo : public QDialog {
     // What a text box does when it loses the focus (the typed value is
     // read and applied).
     void AlPerderFoco(QLineEdit* texto, std::function<void()> manejador);
-    // What a text box does when it gets the focus.
+    // What a text box does when it gets the focus (by default the whole
+    // text is selected); a box entered with the mouse does it again once
+    // the click that entered it has placed the caret.
     void AlRecibirFoco(QLineEdit* texto, std::function<void()> manejador);
     // Runs the lost-focus step of the text box that has the focus, so that
     // a value typed just before a button press is applied first.
     void ConfirmaCampo();
 
+  public slots:
+    // Escape and the window manager's close leave the dialog as its exit
+    // button does.
+    void reject() override;
+
   protected:
     void showEvent(QShowEvent*) override;
+    void paintEvent(QPaintEvent*) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
+    void SeleccionaAlEntrar(QLineEdit* texto);
     QHash<QObject*, std::function<void()>> alPerderFoco_, alRecibirFoco_;
+    Borde borde_;
+    // The text box whose focus came with a mouse press not yet released.
+    QLineEdit* entradaConRaton_ = nullptr;
 };
 
 // The typed text of a spin on a half-unit grid (the time zones, the zoom):

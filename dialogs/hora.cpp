@@ -55,6 +55,13 @@ int DiaDelMes(int dia, int mes, int ano) {
     return dia;
 }
 
+// A field applies its text only when the user changed it since the clock
+// last wrote it: at the calendar's ends the local fields show a date
+// outside it, which read back would move the clock.
+bool CambiadoPorElUsuario(const QLineEdit* campo) {
+    return campo->isModified();
+}
+
 } // namespace
 
 Hora* DialogoHora() {
@@ -225,6 +232,8 @@ void Hora::MuestraCampos() {
 
 void Hora::Tex_Fecha_LostFocus(int campo, int i) {
     const size_t j = static_cast<size_t>(i);
+    const std::array<QLineEdit*, 3> campos = {Tex_FecDia[j], Tex_FecMes[j], Tex_FecAno[j]};
+    if (!CambiadoPorElUsuario(campos[static_cast<size_t>(campo)])) return;
     const double jd = i == 2 ? FechaJuliana + Desfase() : FechaJuliana;
     QString t = Tex_Hora[j]->text();
     // The 12-hour texts show the afternoon as 00 to 11 PM.
@@ -252,6 +261,7 @@ void Hora::Tex_Fecha_LostFocus(int campo, int i) {
 
 void Hora::Tex_Hora_LostFocus(int i) {
     const size_t j = static_cast<size_t>(i);
+    if (!CambiadoPorElUsuario(Tex_Hora[j])) return;
     const bool doce = FormatoHora != 1;
     QString s = Tex_Hora[j]->text().trimmed();
     if (doce) s = s.toUpper();
@@ -273,6 +283,7 @@ void Hora::Tex_Hora_LostFocus(int i) {
 }
 
 void Hora::Tex_Spin_LostFocus() {
+    if (!CambiadoPorElUsuario(Spin31.Tex)) return;
     double v = 0;
     QString texto;
     if (!LeeTextoMedios(Spin31.Tex->text(), 31, v, texto)) {
@@ -359,10 +370,6 @@ void Hora::Pic_BotSalir_MouseDown() {
         l->Spin[27].Tex->setText(FormateaNumero(ZonaHoraria, TablaSpin[27].Formato));
     done(QDialog::Accepted);
     EnlacesActuales().PonPunteroPantalla(0);
-}
-
-void Hora::reject() {
-    Pic_BotSalir_MouseDown();
 }
 
 void Hora::showEvent(QShowEvent* e) {

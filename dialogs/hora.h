@@ -37,10 +37,6 @@ class Hora : public Dialogo {
     void Pic_TeclaAD_MouseDown(int i, float y);
     void Pic_BotSalir_MouseDown() override;
 
-  public slots:
-    // The close box and Escape leave the dialog as the exit button does.
-    void reject() override;
-
   protected:
     // A configuration may have changed the units and the summer time while
     // the dialog was hidden.

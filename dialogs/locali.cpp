@@ -399,10 +399,6 @@ void Locali::Pic_BotSalir_MouseDown() {
     EnlacesActuales().PonPunteroPantalla(0);
 }
 
-void Locali::reject() {
-    Pic_BotSalir_MouseDown();
-}
-
 void Locali::showEvent(QShowEvent* e) {
     LlenaLocalidades();
     Dialogo::showEvent(e);

@@ -43,10 +43,6 @@ class Locali : public Dialogo {
     void Tex_Spin_LostFocus(int16_t k);
     void Pic_BotSalir_MouseDown() override;
 
-  public slots:
-    // The close box and Escape leave the dialog as the exit button does.
-    void reject() override;
-
   protected:
     void showEvent(QShowEvent*) override;
 

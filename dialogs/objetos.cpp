@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 namespace nimbora {
@@ -216,9 +217,10 @@ Objetos::~Objetos() {
 QWidget* Objetos::Marco(const QString& titulo, int x, int y, int ancho, int alto) {
     QFrame* marco = CreaMarco(this, Twips(x, y, ancho, alto));
     const int anchoTitulo = QFontMetrics(font()).horizontalAdvance(titulo) + 8;
-    TituloDeMarco(
-        this, titulo,
-        QRect(marco->x() + (marco->width() - anchoTitulo) / 2, marco->y() - 6, anchoTitulo, 13));
+    // The titles of the top row stay clear of the window's edge.
+    TituloDeMarco(this, titulo,
+                  QRect(marco->x() + (marco->width() - anchoTitulo) / 2,
+                        std::max(marco->y() - 6, BORDE_FIJO), anchoTitulo, 13));
     return marco;
 }
 

@@ -41,16 +41,24 @@ bool16& VariableDe(int16_t indice) {
     }
 }
 
-// A caption too long for its room takes the condensed cut, at a smaller
-// size when that is not enough.
+// A caption too long for its room takes the semi-condensed cut at the
+// control's size or at 10 pixels, else the full face at the largest size
+// that fits. The letters are drawn one by one at whole-pixel advances,
+// which spaces a stretched cut unevenly below 10 pixels.
 void AjustaFuente(CajaImagen& control, const QString& titulo, int sitio) {
     SuperficieImagen& s = control.Superficie();
     if (s.AnchoTexto(titulo) <= sitio) return;
     QFont f = FuenteControlesEstrecha();
-    s.PonFuente(f);
-    while (s.AnchoTexto(titulo) > sitio && f.pixelSize() > 8) {
+    for (const int tamano : {FuenteControles().pixelSize(), 10}) {
+        f.setPixelSize(tamano);
+        s.PonFuente(f);
+        if (s.AnchoTexto(titulo) <= sitio) return;
+    }
+    f = FuenteControles();
+    while (f.pixelSize() > 8) {
         f.setPixelSize(f.pixelSize() - 1);
         s.PonFuente(f);
+        if (s.AnchoTexto(titulo) <= sitio) return;
     }
 }
 

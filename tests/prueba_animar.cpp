@@ -8,6 +8,7 @@
 #include "tests/ayuda_carta.h"
 #include "tests/ayuda_kit.h"
 #include "ui/cielo.h"
+#include "ui/kit.h"
 
 #include <QApplication>
 #include <QTest>
@@ -68,6 +69,7 @@ TEST_F(Animar_, LasDoceUnidades) {
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
         EXPECT_EQ(UnidadPaso, i);
         EXPECT_DOUBLE_EQ(PasoAnimacion, 5 * DuracionPaso[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(PunteroDe(b), 24) << i;
     }
 }
 
@@ -79,8 +81,8 @@ TEST_F(Animar_, TextosDelFactor) {
         int16_t cantidad;
         QString mostrado;
     } casos[] = {
-        {"7", 7, "7"}, {"42", 42, "42"}, {"", 1, "1"},   {"ab", 1, "1"},
-        {"0", 1, "1"}, {"7x", 7, "7"},   {"-5", 1, "1"}, {"9", 9, "9"},
+        {"7", 7, "7"},  {"42", 42, "42"}, {"", 1, "1"},  {"ab", 1, "1"},   {"0", 1, "1"},
+        {"7x", 7, "7"}, {"-5", 1, "1"},   {"9", 9, "9"}, {"99", 99, "99"}, {"1", 1, "1"},
     };
     for (const auto& c : casos) {
         CantidadPaso = 20;
@@ -179,4 +181,101 @@ TEST_F(Animar_, ElPulsadorDelPasoLoAbre) {
     EXPECT_TRUE(visto);
     EXPECT_EQ(UnidadPaso, 11);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The exit waits a paced 150 milliseconds once the step button and the
+// timer are set and its sound has played, then the dialog closes.
+TEST_F(Animar_, LaSalidaEsperaAntesDeCerrar) {
+    for (const int16_t velocidad : {int16_t{0}, int16_t{50}, int16_t{100}}) {
+        Velocidad = velocidad;
+        const uint32_t inicio = kit.dormido;
+        EsperaRetardo(150);
+        const uint32_t esperado = kit.dormido - inicio;
+        ASSERT_GT(esperado, 0u) << velocidad;
+        CantidadPaso = 3;
+        UnidadPaso = 2;
+        Animar d;
+        d.show();
+        bool visible = false;
+        QString paso;
+        std::vector<int16_t> sonidos;
+        ServiciosKit& k = Kit();
+        const auto duerme = k.DuermeHasta;
+        k.DuermeHasta = [&, duerme](uint32_t instante) {
+            visible = d.isVisible();
+            paso = TextosControl[44];
+            sonidos = kit.sonidos;
+            duerme(instante);
+        };
+        const uint32_t antes = kit.dormido;
+        d.Pic_BotSalir_MouseDown();
+        k.DuermeHasta = duerme;
+        EXPECT_EQ(kit.dormido - antes, esperado) << velocidad;
+        EXPECT_TRUE(visible) << velocidad;
+        EXPECT_EQ(paso.left(2), QStringLiteral("3 ")) << paso.toStdString();
+        ASSERT_FALSE(sonidos.empty());
+        EXPECT_EQ(sonidos.back(), 9);
+        EXPECT_FALSE(d.isVisible());
+    }
+}
+
+namespace {
+
+// A mouse move over the widget, with the left button held or not.
+void Mueve(QWidget* w, QPoint p, bool pulsado = false) {
+    const Qt::MouseButtons b = pulsado ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, b,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+// The factor's arrows act only under the pointing hand; held, they step the
+// factor by one at each pass, show it and apply it to the step.
+TEST_F(Animar_, LasFlechasDelFactor) {
+    CantidadPaso = 5;
+    UnidadPaso = 2;
+    Animar d;
+    d.show();
+    CajaImagen* spin = d.Spin36.Pic;
+    const QPoint arriba(spin->width() - 14, 8), abajo(spin->width() - 14, 20);
+    kit.alBombear = [](int pasada) {
+        if (pasada >= 3) SpinPulsado = Falso;
+    };
+    Mueve(spin, QPoint(10, 8));
+    EXPECT_NE(CursorActual, 21);
+    QTest::mousePress(spin, Qt::LeftButton, {}, QPoint(10, 8));
+    QTest::mouseRelease(spin, Qt::LeftButton, {}, QPoint(10, 8));
+    EXPECT_EQ(CantidadPaso, 5) << "away from the arrows nothing moves";
+    EXPECT_EQ(kit.bombeos, 0);
+    const struct {
+        QPoint donde;
+        int16_t cantidad;
+    } pasos[] = {{arriba, 8}, {abajo, 5}};
+    for (const auto& p : pasos) {
+        kit.bombeos = 0;
+        Mueve(spin, p.donde);
+        ASSERT_EQ(CursorActual, 21);
+        QTest::mousePress(spin, Qt::LeftButton, {}, p.donde);
+        QTest::mouseRelease(spin, Qt::LeftButton, {}, p.donde);
+        EXPECT_EQ(CantidadPaso, p.cantidad);
+        EXPECT_EQ(d.Spin36.Tex->text(), QString::number(p.cantidad));
+        EXPECT_DOUBLE_EQ(PasoAnimacion, p.cantidad * DuracionPaso[2]);
+    }
+}
+
+// The real-time switch shows the state at the opening: on, it looks as an
+// off switch does once clicked.
+TEST_F(Animar_, ElInterruptorMuestraElTiempoReal) {
+    TiempoReal = Verdadero;
+    Animar encendido;
+    const QImage visto = encendido.Pic_Buleano14->Superficie().Imagen();
+    TiempoReal = Falso;
+    Animar apagado;
+    apagado.show();
+    EXPECT_NE(apagado.Pic_Buleano14->Superficie().Imagen(), visto);
+    QTest::mouseClick(apagado.Pic_Buleano14, Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_TRUE(TiempoReal);
+    EXPECT_EQ(apagado.Pic_Buleano14->Superficie().Imagen(), visto);
 }

@@ -10,6 +10,7 @@
 #include "tests/ayuda_kit.h"
 #include "ui/kit.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -277,4 +278,68 @@ TEST_F(Buscar_, UnObjetoEnElOrigenTambienSeBusca) {
     EXPECT_EQ(DecDestino, 0);
     EXPECT_NEAR(Elevacion, PI_MEDIOS - 0.6, 1e-9);
     EXPECT_FALSE(dialogo->isVisible());
+}
+
+// The first row of a list at its first opening, as the user meets it on an
+// active window: the list takes the focus and makes its first row current
+// without selecting it. A click on that row arms the button; a double
+// click searches at once: M1, Andrómeda and Sirio are centred, NGC 292
+// never rises at Malaga and is refused with the search's message.
+TEST_F(Buscar_, LaPrimeraFilaSeEligeConElRaton) {
+    const struct {
+        int k;
+        bool doble;
+        bool centrado;
+    } casos[] = {{1, false, false}, {2, false, false}, {3, false, false}, {4, false, false},
+                 {5, false, false}, {6, false, false}, {1, true, true},   {2, true, true},
+                 {3, true, true},   {4, true, false}};
+    for (const auto& c : casos) {
+        const std::string que = std::to_string(c.k) + (c.doble ? " double" : " single");
+        dialogo = std::make_unique<Buscar>();
+        dialogo->Form_Load();
+        dialogo->show();
+        dialogo->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo.get())) << que;
+        QListWidget* lista = AbreVista(c.k);
+        EXPECT_FALSE(dialogo->Armado()) << que;
+        Mensajes.clear();
+        IrAPuntoHecho = Falso;
+        DecDestino = 99;
+        PulsaFila(lista, 0, c.doble);
+        if (!c.doble) {
+            EXPECT_TRUE(dialogo->Armado()) << que;
+            EXPECT_EQ(DecDestino, 99) << que;
+            continue;
+        }
+        EXPECT_EQ(DecDestino, PuntoDeFila(c.k, 0).Dec) << que;
+        EXPECT_EQ(IrAPuntoHecho != 0, c.centrado) << que;
+        EXPECT_EQ(Mensajes.size(), c.centrado ? 0u : 1u) << que;
+        EXPECT_EQ(dialogo->isVisible(), !c.centrado) << que;
+    }
+}
+
+// A list that scrolls shows whole rows: its last visible row is not cut.
+// It keeps its width and at most its view's height, and the panel follows.
+TEST_F(Buscar_, LasListasMuestranFilasEnteras) {
+    const struct {
+        int k, ancho, alto;
+    } vistas[] = {{0, 580, 180}, {1, 618, 338}, {2, 618, 338}, {3, 330, 320},
+                  {4, 330, 320}, {5, 330, 320}, {6, 330, 320}};
+    for (const auto& v : vistas) {
+        QListWidget* lista = AbreVista(v.k);
+        ASSERT_GT(lista->count(), 0) << v.k;
+        const int fila = lista->visualItemRect(lista->item(0)).height();
+        ASSERT_GT(fila, 0) << v.k;
+        const int vista = lista->viewport()->height();
+        if (lista->count() * fila > vista) {
+            EXPECT_EQ(vista % fila, 0) << v.k << " " << vista << " " << fila;
+        }
+        EXPECT_EQ(lista->width(), v.ancho) << v.k;
+        EXPECT_LE(lista->height(), v.alto) << v.k;
+        EXPECT_GT(lista->height(), v.alto - fila) << v.k;
+        const int margen = v.k == 0 ? 0 : 2;
+        EXPECT_EQ(dialogo->Pic_Texto->height(), lista->height() + margen) << v.k;
+        dialogo->Pic_BotSalir_MouseDown();
+        dialogo->show();
+    }
 }

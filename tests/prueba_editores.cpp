@@ -77,6 +77,10 @@ TEST(EditoresDeAngulos, Tabla) {
         {26, lat, 4, '7', QStringLiteral("40° 59' 00\" N"), 5, Grados(40, 59)},
         {26, lat, 8, '9', QStringLiteral("40° 30' 59\" N"), 9, Grados(40, 30, 59)},
         {26, lat, 5, '4', QStringLiteral("40° 34' 00\" N"), 8, Grados(40, 34)},
+        // A 6 in the tens of the minutes or the seconds: 60 and more, 59.
+        {26, lat, 4, '6', QStringLiteral("40° 59' 00\" N"), 5, Grados(40, 59)},
+        {26, lat, 8, '6', QStringLiteral("40° 30' 59\" N"), 9, Grados(40, 30, 59)},
+        {26, lat, 4, '5', QStringLiteral("40° 50' 00\" N"), 5, Grados(40, 50)},
         // The hemisphere letter, in either case; another letter there.
         {26, lat, 12, 's', QStringLiteral("40° 30' 00\" S"), 13, -Grados(40, 30)},
         {26, lat, 12, 'X', lat, 13, Grados(40, 30)},
@@ -94,10 +98,14 @@ TEST(EditoresDeAngulos, Tabla) {
         {24, QStringLiteral("10° 20'"), 0, '4', QStringLiteral("30° 00'"), 1, Grados(30)},
         {24, QStringLiteral("10° 20'"), 7, '4', QStringLiteral("10° 20'"), 7, Grados(10, 20)},
         {24, QStringLiteral("10° 20'"), 1, '5', QStringLiteral("15° 20'"), 4, Grados(15, 20)},
+        {24, QStringLiteral("10° 20'"), 4, '6', QStringLiteral("10° 59'"), 5, Grados(10, 59)},
         // Longitude: three degree digits up to 180, minutes 75 held to 59,
         // the hemisphere E or O.
         {25, lon, 5, '7', QStringLiteral("  4° 75' 00\" O").replace(5, 2, QStringLiteral("59")), 6,
          Grados(4, 59)},
+        {25, QStringLiteral("  4° 00' 00\" O"), 5, '6', QStringLiteral("  4° 59' 00\" O"), 6,
+         Grados(4, 59)},
+        {25, lon, 9, '6', QStringLiteral("  4° 45' 59\" O"), 10, Grados(4, 45, 59)},
         {25, lon, 0, '2', QStringLiteral("180° 00' 00\" O"), 1, Grados(180)},
         {25, lon, 1, '1', QStringLiteral(" 14° 45' 00\" O"), 2, Grados(14, 45)},
         {25, lon, 2, '7', QStringLiteral("  7° 45' 00\" O"), 5, Grados(7, 45)},

@@ -105,6 +105,10 @@ TEST_F(Hora_, FechaEscrita) {
         Fecha esperada;
     } casos[] = {
         {{15, 4, 2023, 10, 30}, 0, "31", {30, 4, 2023, 10, 30}},
+        {{15, 6, 2023, 10, 30}, 0, "31", {30, 6, 2023, 10, 30}},
+        {{15, 9, 2023, 10, 30}, 0, "31", {30, 9, 2023, 10, 30}},
+        {{15, 11, 2023, 10, 30}, 0, "31", {30, 11, 2023, 10, 30}},
+        {{15, 12, 2023, 10, 30}, 0, "31", {31, 12, 2023, 10, 30}},
         {{15, 4, 2023, 10, 30}, 0, "0", {1, 4, 2023, 10, 30}},
         {{15, 4, 2023, 10, 30}, 0, "7", {7, 4, 2023, 10, 30}},
         {{10, 2, 2024, 10, 30}, 0, "30", {29, 2, 2024, 10, 30}},
@@ -113,6 +117,9 @@ TEST_F(Hora_, FechaEscrita) {
         {{10, 2, 1500, 10, 30}, 0, "30", {29, 2, 1500, 10, 30}}, // Julian: leap
         {{15, 4, 2023, 10, 30}, 1, "13", {15, 12, 2023, 10, 30}},
         {{31, 1, 2023, 10, 30}, 1, "4", {30, 4, 2023, 10, 30}},
+        {{31, 8, 2023, 10, 30}, 1, "9", {30, 9, 2023, 10, 30}},
+        {{31, 5, 2023, 10, 30}, 1, "6", {30, 6, 2023, 10, 30}},
+        {{31, 10, 2023, 10, 30}, 1, "11", {30, 11, 2023, 10, 30}},
         {{31, 1, 2023, 10, 30}, 1, "2", {28, 2, 2023, 10, 30}},
         {{29, 2, 2024, 10, 30}, 2, "2023", {28, 2, 2023, 10, 30}},
         {{15, 4, 2023, 10, 30}, 2, "8500", {15, 4, 7999, 10, 30}},
@@ -290,4 +297,66 @@ TEST_F(Hora_, AlAbrirMuestraElEstado) {
     EXPECT_TRUE(dialogo->Opt_Solar->isChecked());
     QTest::mouseClick(dialogo->Opt_Siderea, Qt::LeftButton, {}, QPoint(6, 6));
     EXPECT_EQ(TipoTiempo, 0);
+}
+
+// At the calendar's ends the local fields show a date outside it (1 January
+// 8000, or 4714 BC). A field entered and left without a change, with a
+// click or with Tab, and the zone typed after a click in a local field,
+// leave the clock where it was.
+TEST_F(Hora_, UnCampoSinCambiosNoMueveElReloj) {
+    const auto local = [this](int c) {
+        return [this, c] {
+            return c == 0   ? dialogo->Tex_FecDia[2]
+                   : c == 1 ? dialogo->Tex_FecMes[2]
+                   : c == 2 ? dialogo->Tex_FecAno[2]
+                            : dialogo->Tex_Hora[2];
+        };
+    };
+    const struct {
+        const char* que;
+        Fecha ut;
+        float zona;
+        std::function<QLineEdit*()> campo;
+        const char* local; // the local year the fields show
+    } casos[] = {
+        {"8000 year", {31, 12, 7999, 23, 59}, 2, local(2), "8000"},
+        {"8000 day", {31, 12, 7999, 23, 59}, 2, local(0), "8000"},
+        {"8000 month", {31, 12, 7999, 23, 59}, 2, local(1), "8000"},
+        {"8000 time", {31, 12, 7999, 23, 59}, 2, local(3), "8000"},
+        {"4714 BC year", {1, 1, -4713, 0, 0}, -12, local(2), "-4714"},
+        {"4714 BC time", {1, 1, -4713, 0, 0}, -12, local(3), "-4714"},
+    };
+    dialogo->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo.get()));
+    for (const auto& c : casos) {
+        for (const int modo : {0, 1, 2}) { // click and Tab, Tab in and out, click then zone
+            SCOPED_TRACE(std::string(c.que) + " " + std::to_string(modo));
+            ZonaHoraria = c.zona;
+            Pon(c.ut);
+            ASSERT_EQ(Texto(Leida(FechaJuliana)), Texto(c.ut));
+            ASSERT_EQ(dialogo->Tex_FecAno[2]->text().trimmed(), QString::fromUtf8(c.local));
+            const double antes = FechaJuliana;
+            QLineEdit* t = c.campo();
+            if (modo == 1) {
+                QWidget* previo = t->previousInFocusChain();
+                previo->setFocus();
+                QTest::keyClick(previo, Qt::Key_Tab);
+            } else {
+                QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(t->width() / 2, t->height() / 2));
+            }
+            ASSERT_TRUE(t->hasFocus());
+            if (modo == 2) {
+                QLineEdit* zona = dialogo->Spin31.Tex;
+                QTest::mouseClick(zona, Qt::LeftButton, {}, QPoint(zona->width() / 2, 5));
+                ASSERT_TRUE(zona->hasFocus());
+                QTest::keyClicks(zona, QStringLiteral("1"));
+                QTest::keyClick(zona, Qt::Key_Tab);
+                EXPECT_EQ(ZonaHoraria, 1.0f);
+            } else {
+                QTest::keyClick(t, Qt::Key_Tab);
+                EXPECT_FALSE(t->hasFocus());
+            }
+            EXPECT_EQ(FechaJuliana, antes);
+        }
+    }
 }

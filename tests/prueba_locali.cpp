@@ -113,6 +113,13 @@ TEST_F(Locali_, CruzDelMapa) {
         {Este(90), 0, 273, 87},
         {90 * GRADO, 0, 93, 87},
         {0, 45 * GRADO, 183, 42},
+        // Parts of a degree: the line falls in the pixel that holds its
+        // place (172.6 and 172.4 in column 172, 120.3 and 120.7 in row 120).
+        {10.4 * GRADO, -33.3 * GRADO, 172, 120},
+        {10.6 * GRADO, -33.7 * GRADO, 172, 120},
+        {Este(2.35), 40.4 * GRADO, 185, 46},
+        {Este(2.65), 40.6 * GRADO, 185, 46},
+        {179.5 * GRADO, -61.9 * GRADO, 3, 148},
     };
     for (const auto& c : casos) {
         LongitudObs = c.longitud;
@@ -320,4 +327,22 @@ TEST_F(Locali_, FlechasDeLosSpins) {
     CursorActual = 0;
     dialogo->Pic_Spin_MouseDown(30, 5);
     EXPECT_EQ(Zoom, 2.0f);
+}
+
+// The longitude typed in the dialog reaches the chart with the sidereal
+// time of the new place: leaving the dialog 90 degrees further west turns
+// the local sidereal time back by 90 degrees (the zone unchanged).
+TEST_F(Locali_, LaSalidaRecalculaElTiempoSidereo) {
+    LongitudObs = 0;
+    CambiaFecha();
+    dialogo->ActualizaTextosLocali();
+    const double antes = TSL;
+    dialogo->show();
+    QLineEdit* t = dialogo->Spin[25].Tex;
+    t->setCursorPosition(1);
+    QTest::keyClick(t, '9');
+    ASSERT_NEAR(LongitudObs, 90 * GRADO, 1e-6) << t->text().toStdString();
+    dialogo->Pic_BotSalir_MouseDown();
+    const double esperado = std::fmod(antes - 90 * GRADO + 2 * DOS_PI, DOS_PI);
+    EXPECT_NEAR(TSL, esperado, 1e-6);
 }

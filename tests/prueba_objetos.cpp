@@ -70,10 +70,13 @@ TEST_F(Objetos_, TextosTecleadosEnLosSpins) {
         const char16_t* mostrado;
         int valor;
     };
+    // The text holds two characters: ".6" and ",7" are taken to the nearest
+    // whole value.
     const Caso casos[] = {
-        {32, u"no", u"NO", 0}, {32, u"3", u" 3", 3}, {32, u"9", u" 7", 7},   {32, u"-3", u"NO", 0},
-        {32, u"x", u"NO", 0},  {32, u"0", u"NO", 0}, {32, u"2.5", u" 2", 2}, {32, u"5x", u" 5", 5},
-        {33, u"No", u"NO", 0}, {33, u"9", u" 4", 4}, {33, u"-1", u"NO", 0},  {33, u"1", u" 1", 1},
+        {32, u"no", u"NO", 0}, {32, u"3", u" 3", 3},  {32, u"9", u" 7", 7},   {32, u"-3", u"NO", 0},
+        {32, u"x", u"NO", 0},  {32, u"0", u"NO", 0},  {32, u"2.5", u" 2", 2}, {32, u"5x", u" 5", 5},
+        {33, u"No", u"NO", 0}, {33, u"9", u" 4", 4},  {33, u"-1", u"NO", 0},  {33, u"1", u" 1", 1},
+        {32, u".6", u" 1", 1}, {33, u",7", u" 1", 1}, {32, u".4", u"NO", 0},
     };
     for (const Caso& c : casos) {
         MagnitudEstrellas = 4;
@@ -171,7 +174,10 @@ TEST_F(Objetos_, UnaTablaSinDatosDejaSuCasillaDeshabilitada) {
     CasillasVisibilidad[CAS_CUMABIERTOS] = 1;
     CasillasVisibilidad[CAS_AGUJEROS] = 1;
     Cargados.CumulosAbiertos = 0;
+    CasillasVisibilidad[CAS_LIMITES] = 1;
+    Cargados.LimitesConstelacion = 0;
     Reabre();
+    EXPECT_FALSE(dialogo->Chk[CAS_LIMITES]->isEnabled());
     QCheckBox* cumulos = dialogo->Chk[CAS_CUMABIERTOS];
     EXPECT_TRUE(cumulos->isChecked());
     EXPECT_FALSE(cumulos->isEnabled());
@@ -179,7 +185,9 @@ TEST_F(Objetos_, UnaTablaSinDatosDejaSuCasillaDeshabilitada) {
     EXPECT_FALSE(dialogo->Chk[CAS_AGUJEROS]->isEnabled());
     // Once the table holds data the box and its levels are there.
     Cargados.CumulosAbiertos = 120;
+    Cargados.LimitesConstelacion = 300;
     Reabre();
+    EXPECT_TRUE(dialogo->Chk[CAS_LIMITES]->isEnabled());
     EXPECT_TRUE(cumulos->isEnabled());
     EXPECT_TRUE(Habilitados(dialogo->Opt_NivCumAb.data() + 1, 2));
     EXPECT_FALSE(dialogo->Chk[CAS_AGUJEROS]->isEnabled());
@@ -239,4 +247,89 @@ TEST_F(Objetos_, BotonesDeAyudaYSalida) {
     EXPECT_EQ(kit.ayudas, std::vector<int>{2151});
     QTest::mouseClick(dialogo->Pic_BotSalir, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_FALSE(dialogo->isVisible());
+}
+
+// What a configuration set while the dialog was hidden shows at the next
+// opening: every option group, both spins' texts.
+TEST_F(Objetos_, AlAbrirMuestraLasOpcionesYLosSpins) {
+    Cargados.Galaxias = Cargados.NebPlanetarias = Cargados.NebDifusas = 5;
+    Cargados.CumulosAbiertos = Cargados.CumulosGlobulares = 5;
+    const auto de = [](auto& grupo) {
+        return [&grupo](int v) { return grupo[static_cast<size_t>(v)]; };
+    };
+    const struct {
+        int16_t* variable;
+        int16_t valores[2];
+        std::function<QRadioButton*(int)> opcion;
+    } grupos[] = {
+        {&IdentEstrellas, {2, 0}, de(dialogo->Opt_IdEst)},
+        {&IdentConstelaciones, {3, 1}, de(dialogo->Opt_IdCon)},
+        {&IdentMessier, {2, 1}, de(dialogo->Opt_IdMes)},
+        {&NivelGalaxias, {3, 1}, de(dialogo->Opt_NivGalax)},
+        {&NivelNebPlanetarias, {2, 1}, de(dialogo->Opt_NivNebPl)},
+        {&NivelNebDifusas, {1, 2}, de(dialogo->Opt_NivNebDi)},
+        {&NivelCumAbiertos, {2, 1}, de(dialogo->Opt_NivCumAb)},
+        {&NivelCumGlobulares, {1, 2}, de(dialogo->Opt_NivCumGl)},
+    };
+    const struct {
+        int16_t magnitud, nivel;
+        const char *textoMagnitud, *textoNivel;
+    } spins[2] = {{5, 0, " 5", "NO"}, {1, 3, " 1", " 3"}};
+    for (size_t p = 0; p < 2; ++p) {
+        dialogo->Pic_BotSalir_MouseDown();
+        for (const auto& g : grupos)
+            *g.variable = g.valores[p];
+        MagnitudEstrellas = spins[p].magnitud;
+        NivelConstelaciones = spins[p].nivel;
+        Muestra();
+        for (size_t i = 0; i < std::size(grupos); ++i)
+            EXPECT_TRUE(grupos[i].opcion(grupos[i].valores[p])->isChecked()) << p << " " << i;
+        EXPECT_EQ(dialogo->Tex_Spin[32]->text(), QString::fromUtf8(spins[p].textoMagnitud)) << p;
+        EXPECT_EQ(dialogo->Tex_Spin[33]->text(), QString::fromUtf8(spins[p].textoNivel)) << p;
+    }
+}
+
+// The load at start-up clears a change flag left from before.
+TEST_F(Objetos_, LaCargaOlvidaUnCambioPendiente) {
+    dialogo.reset();
+    CambioOpciones = Verdadero;
+    dialogo = std::make_unique<Objetos>();
+    dialogo->Form_Load();
+    EXPECT_FALSE(CambioOpciones);
+    const int antes = ventana.informaciones;
+    Reabre();
+    EXPECT_EQ(ventana.informaciones, antes) << "nothing changed, no redraw";
+}
+
+namespace {
+
+void Mueve(QWidget* w, QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+// The spins' arrows act only under the pointing hand.
+TEST_F(Objetos_, LasFlechasSoloConLaMano) {
+    MagnitudEstrellas = 3;
+    NivelConstelaciones = 2;
+    Reabre();
+    kit.alBombear = [](int) { SpinPulsado = Falso; };
+    for (const int16_t k : {int16_t{32}, int16_t{33}}) {
+        CambioOpciones = Falso;
+        CajaImagen* spin = dialogo->Pic_Spin[static_cast<size_t>(k)];
+        int16_t& valor = k == 32 ? MagnitudEstrellas : NivelConstelaciones;
+        const int16_t antes = valor;
+        Mueve(spin, QPoint(10, 8));
+        QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(10, 8));
+        EXPECT_EQ(valor, antes) << k;
+        EXPECT_FALSE(CambioOpciones) << k;
+        const QPoint flecha(spin->width() - 14, 8);
+        Mueve(spin, flecha);
+        ASSERT_EQ(CursorActual, 21) << k;
+        QTest::mouseClick(spin, Qt::LeftButton, {}, flecha);
+        EXPECT_EQ(valor, antes + 1) << k;
+    }
 }

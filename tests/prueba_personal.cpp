@@ -7,6 +7,7 @@
 #include "tests/ayuda_carta.h"
 #include "tests/ayuda_kit.h"
 #include "ui/cielo.h"
+#include "ui/kit.h"
 
 #include <QApplication>
 #include <QTest>
@@ -237,4 +238,135 @@ TEST_F(Personal_, ElMandoDeVelocidadSeArrastra) {
     EXPECT_EQ(PunteroDe(pot), 0);
     Mueve(pot, QPoint(20, 25));
     EXPECT_EQ(Velocidad, 100);
+}
+
+// The telescope field's caption is too long for the room its text box
+// leaves: it is drawn in the full face at the size that fits (a stretched
+// cut, drawn letter by letter, is spaced unevenly below 10 pixels) and
+// ends before the text box.
+TEST_F(Personal_, ElRotuloDelDiametroCabeYSeLee) {
+    Telescopio = Verdadero;
+    Personal d;
+    const SuperficieImagen& s = d.Pic_Spin24->Superficie();
+    const QFont& f = s.Fuente();
+    EXPECT_TRUE(f.stretch() == QFont::Unstretched || f.stretch() == 0 || f.pixelSize() >= 10)
+        << f.stretch() << " " << f.pixelSize();
+    EXPECT_GE(f.pixelSize(), 8);
+    const QImage& imagen = s.Imagen();
+    int derecha = -1;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < d.Tex_Spin24->x() + d.Tex_Spin24->width(); ++x)
+            if ((imagen.pixel(x, y) & 0xFFFFFF) == (ARgb(0xFF0000) & 0xFFFFFF))
+                derecha = std::max(derecha, x);
+    ASSERT_GT(derecha, 40) << "the caption is drawn";
+    EXPECT_LT(derecha, d.Tex_Spin24->x());
+}
+
+// Switching the legend panel on redraws it for the current zoom before it
+// shows.
+TEST_F(Personal_, ElPanelDeObjetosSeRedibujaAlMostrarse) {
+    PanelObjetos = Falso;
+    Zoom = 1;
+    AjustaEscala();
+    DibujaPanelObjetos();
+    const QImage viejo = ventana->Pic_Muestra->Superficie().Imagen();
+    Zoom = 8;
+    AjustaEscala();
+    Personal d;
+    Pulsa(d.Pic_Buleano[6]);
+    ASSERT_TRUE(PanelObjetos);
+    EXPECT_TRUE(ventana->Pic_Muestra->isVisible());
+    const QImage visto = ventana->Pic_Muestra->Superficie().Imagen();
+    EXPECT_NE(visto, viejo);
+    DibujaPanelObjetos();
+    EXPECT_EQ(ventana->Pic_Muestra->Superficie().Imagen(), visto);
+}
+
+// The precession switch computes the precession angles for the shown date
+// at once (the chart waits for the exit).
+TEST_F(Personal_, LaPrecesionSeCalculaParaLaFecha) {
+    Precesion = Falso;
+    PrecZ = PrecTheta = PrecZeta = 0;
+    Personal d;
+    Pulsa(d.Pic_Buleano[7]);
+    ASSERT_TRUE(Precesion);
+    const double z = PrecZ, theta = PrecTheta, zeta = PrecZeta;
+    EXPECT_GT(theta, 0) << "2084 is after 1900";
+    CalculaPrecesion();
+    EXPECT_EQ(z, PrecZ);
+    EXPECT_EQ(theta, PrecTheta);
+    EXPECT_EQ(zeta, PrecZeta);
+}
+
+// The time format reaches the date dialog's fields at once.
+TEST_F(Personal_, ElFormatoDeHoraLlegaALosCampos) {
+    FormatoHora = 1;
+    ActualizaFechaHora();
+    const QString antes = CamposHora.Tex_Hora[1];
+    ASSERT_FALSE(antes.contains(QLatin1Char('M'))) << antes.toStdString();
+    Personal d;
+    Mueve(d.Pic_Selector[1], QPoint(15, 20));
+    ASSERT_EQ(CursorActual, 21);
+    Pulsa(d.Pic_Selector[1], QPoint(15, 20));
+    ASSERT_EQ(FormatoHora, 2);
+    EXPECT_TRUE(CamposHora.Tex_Hora[1].endsWith(QStringLiteral("PM")) ||
+                CamposHora.Tex_Hora[1].endsWith(QStringLiteral("AM")))
+        << CamposHora.Tex_Hora[1].toStdString();
+}
+
+// The slider's knob is let go over itself: a later move without the button
+// does not drag it.
+TEST_F(Personal_, ElMandoSeSueltaSobreSiMismo) {
+    Velocidad = 50;
+    Personal d;
+    d.show();
+    CajaImagen* pot = d.Pic_Potenciometro18;
+    Mueve(pot, QPoint(20, 25));
+    Mueve(pot, QPoint(64, 25));
+    QTest::mousePress(pot, Qt::LeftButton, {}, QPoint(64, 25));
+    Mueve(pot, QPoint(74, 25), true);
+    ASSERT_EQ(Velocidad, 60);
+    QTest::mouseRelease(pot, Qt::LeftButton, {}, QPoint(74, 25));
+    EXPECT_EQ(PunteroDe(pot), 0);
+    Mueve(pot, QPoint(76, 25));
+    EXPECT_EQ(Velocidad, 60);
+}
+
+// The diameter's arrows act only under the pointing hand.
+TEST_F(Personal_, LasFlechasDelDiametroSoloConLaMano) {
+    Telescopio = Verdadero;
+    DiametroTelescopio = 3 * GRADO;
+    Personal d;
+    d.show();
+    kit.alBombear = [](int) { SpinPulsado = Falso; };
+    const double antes = DiametroTelescopio;
+    CajaImagen* spin = d.Pic_Spin24;
+    Mueve(spin, QPoint(10, 8));
+    Pulsa(spin, QPoint(10, 8));
+    EXPECT_EQ(DiametroTelescopio, antes);
+    EXPECT_EQ(kit.bombeos, 0);
+    const QPoint flecha(spin->width() - 14, 8);
+    Mueve(spin, flecha);
+    ASSERT_EQ(CursorActual, 21);
+    Pulsa(spin, flecha);
+    EXPECT_NEAR(DiametroTelescopio, 3 * GRADO + GRADO / 60, 1e-6);
+}
+
+// The speed slider shows the speed at the opening.
+TEST_F(Personal_, ElMandoMuestraLaVelocidad) {
+    Velocidad = 50;
+    const QImage cincuenta = Personal().Pic_Potenciometro18->Superficie().Imagen();
+    Velocidad = 80;
+    Personal d;
+    d.show();
+    EXPECT_NE(d.Pic_Potenciometro18->Superficie().Imagen(), cincuenta);
+    // Dragged back to 50, it looks as it does when opened there.
+    CajaImagen* pot = d.Pic_Potenciometro18;
+    Mueve(pot, QPoint(20, 25));
+    Mueve(pot, QPoint(94, 25));
+    QTest::mousePress(pot, Qt::LeftButton, {}, QPoint(94, 25));
+    Mueve(pot, QPoint(64, 25), true);
+    QTest::mouseRelease(pot, Qt::LeftButton, {}, QPoint(64, 25));
+    ASSERT_EQ(Velocidad, 50);
+    EXPECT_EQ(pot->Superficie().Imagen(), cincuenta);
 }
