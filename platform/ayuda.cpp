@@ -62,9 +62,13 @@ class VentanaDeAyuda : public QDialog {
                            std::min(ALTO, zona.height() - extraAlto));
         const QRect conMarco = geometry().marginsAdded(marco_);
         if (zona.contains(conMarco) && size() == tamano) return;
-        resize(tamano);
-        move(zona.x() + (zona.width() - tamano.width() - extraAncho) / 2,
-             zona.y() + (zona.height() - tamano.height() - extraAlto) / 2);
+        // One request for the window itself (its frame around it): a
+        // resize and a frame move in turn can reach the window manager
+        // with different gravities and leave the frame off the screen.
+        setGeometry(QRect(
+            QPoint(zona.x() + (zona.width() - tamano.width() - extraAncho) / 2 + marco_.left(),
+                   zona.y() + (zona.height() - tamano.height() - extraAlto) / 2 + marco_.top()),
+            tamano));
     }
 
   protected:
