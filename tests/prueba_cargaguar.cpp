@@ -67,6 +67,19 @@ struct CargaGuar_ : ::testing::Test {
     static QPoint Fila(const CargaGuar& d, int fila) {
         return d.Fil_Ficheros->visualItemRect(d.Fil_Ficheros->item(fila)).center();
     }
+    // The program's samples copied into the folder; their names.
+    QStringList CopiaMuestras() {
+        QStringList muestras;
+        for (QDirIterator i(QStringLiteral(NIMBORA_FUENTE "/Archivo"), {QStringLiteral("*.nb1")});
+             i.hasNext();) {
+            i.next();
+            if (QFile::copy(i.filePath(), DirArchivo + i.fileName()))
+                muestras << i.fileName();
+            else
+                ADD_FAILURE() << "no se copia " << i.fileName().toStdString();
+        }
+        return muestras;
+    }
     static QByteArray Lee(const QString& ruta) {
         QFile f(ruta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -394,13 +407,7 @@ TEST_F(CargaGuar_, ElNombreAdmiteBlancos) {
 // Every sample's name fits the list with its scroll bar, and the list shows
 // whole rows.
 TEST_F(CargaGuar_, LosNombresCabenEnLaLista) {
-    QStringList muestras;
-    for (QDirIterator i(QStringLiteral(NIMBORA_FUENTE "/Archivo"), {QStringLiteral("*.nb1")});
-         i.hasNext();) {
-        i.next();
-        muestras << i.fileName();
-        ASSERT_TRUE(QFile::copy(i.filePath(), DirArchivo + i.fileName()));
-    }
+    const QStringList muestras = CopiaMuestras();
     ASSERT_FALSE(muestras.isEmpty());
     auto d = Abre();
     QListWidget& l = *d->Fil_Ficheros;
@@ -528,8 +535,9 @@ TEST_F(CargaGuar_, UnGuardadoQueFallaNoCierra) {
               QStringList{QStringLiteral("cielo.nb1")});
 }
 
-// The main window with the location dialog behind it, made at its first
-// use as in the program: applying a load makes it, then rewrites its texts.
+// The main window with the location dialog behind it, made by the first
+// load that is applied (the program makes it at start-up; made here, its
+// first spins are drawn inside the load), then its texts rewritten.
 struct VentanaConLocali : VentanaContada {
     std::unique_ptr<Locali> locali;
     void ActualizaTextosLocali() override {
@@ -546,13 +554,7 @@ struct VentanaConLocali : VentanaContada {
 TEST_F(CargaGuar_, CargarYGuardarDevuelveElArchivo) {
     VentanaConLocali conLocali;
     PreparaCarta(carta, &conLocali);
-    QStringList muestras;
-    for (QDirIterator i(QStringLiteral(NIMBORA_FUENTE "/Archivo"), {QStringLiteral("*.nb1")});
-         i.hasNext();) {
-        i.next();
-        muestras << i.fileName();
-        ASSERT_TRUE(QFile::copy(i.filePath(), DirArchivo + i.fileName()));
-    }
+    const QStringList muestras = CopiaMuestras();
     ASSERT_FALSE(muestras.isEmpty());
     for (const QString& m : muestras) {
         SCOPED_TRACE(m.toStdString());
