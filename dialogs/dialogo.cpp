@@ -104,6 +104,10 @@ void Dialogo::AlRecibirFoco(QLineEdit* texto, std::function<void()> manejador) {
     texto->installEventFilter(this);
 }
 
+void Dialogo::SobrescritoEnSuSitio(QLineEdit* texto) {
+    sobrescritos_.insert(texto);
+}
+
 void Dialogo::ConfirmaCampo() {
     QWidget* foco = focusWidget();
     const auto it = alPerderFoco_.constFind(foco);
@@ -135,7 +139,8 @@ bool Dialogo::eventFilter(QObject* objeto, QEvent* evento) {
         if (it != alRecibirFoco_.constEnd()) it.value()();
         // The press that gave the focus goes on to place the caret, which
         // undoes the selection: it is made again when the button is let go.
-        if (static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason)
+        if (static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason &&
+            !sobrescritos_.contains(objeto))
             entradaConRaton_ = qobject_cast<QLineEdit*>(objeto);
         break;
     }

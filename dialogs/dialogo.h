@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -62,6 +63,10 @@ class Dialogo : public QDialog {
     // text is selected); a box entered with the mouse does it again once
     // the click that entered it has placed the caret.
     void AlRecibirFoco(QLineEdit* texto, std::function<void()> manejador);
+    // A text typed over in place (the angle texts): a click that enters it
+    // leaves the caret where it landed, since a key typed over a selection
+    // is refused there; entered by Tab it is selected as any other.
+    void SobrescritoEnSuSitio(QLineEdit* texto);
     // Runs the lost-focus step of the text box that has the focus, so that
     // a value typed just before a button press is applied first.
     void ConfirmaCampo();
@@ -79,6 +84,7 @@ class Dialogo : public QDialog {
   private:
     void SeleccionaAlEntrar(QLineEdit* texto);
     QHash<QObject*, std::function<void()>> alPerderFoco_, alRecibirFoco_;
+    QSet<QObject*> sobrescritos_;
     Borde borde_;
     // The text box whose focus came with a mouse press not yet released.
     QLineEdit* entradaConRaton_ = nullptr;

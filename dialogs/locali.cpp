@@ -118,6 +118,8 @@ Locali::Locali() : Dialogo(8910, 7335) {
     Pic_Eleva = Dial(marcos[1]);
     Pic_Zoom = Dial(marcos[2]);
 
+    SobrescritoEnSuSitio(Spin[25].Tex);
+    SobrescritoEnSuSitio(Spin[26].Tex);
     setTabOrder(Cbo_Localidad, Spin[25].Tex);
     for (int16_t k = 25; k < 30; ++k)
         setTabOrder(Spin[static_cast<size_t>(k)].Tex, Spin[static_cast<size_t>(k + 1)].Tex);

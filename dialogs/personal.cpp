@@ -112,6 +112,7 @@ Personal::Personal() : Dialogo(8955, 3885) {
     Tex_Spin24 = new QLineEdit(QStringLiteral("30º 00'"), Pic_Spin24);
     Tex_Spin24->setAlignment(Qt::AlignCenter);
     Tex_Spin24->setFixedHeight(19);
+    SobrescritoEnSuSitio(Tex_Spin24);
     // Typed in overwrite mode, degrees and minutes; the arrows' loop
     // writes the text itself.
     QObject::connect(Tex_Spin24, &QLineEdit::textChanged, this, [this] {

@@ -258,7 +258,8 @@ TEST_F(Dialogo_, SeAbreCentradoSobreLaVentanaPrincipal) {
 }
 
 // A field entered by a click, or by Tab, has its whole text selected, so
-// that what is typed next replaces it.
+// that what is typed next replaces it; an angle text typed over in place
+// keeps the caret where a click put it.
 TEST_F(Dialogo_, UnCampoEntradoConElRatonQuedaSeleccionado) {
     struct Caso {
         const char* nombre;
@@ -297,7 +298,8 @@ TEST_F(Dialogo_, UnCampoEntradoConElRatonQuedaSeleccionado) {
          "5", [] { EXPECT_EQ(MagnitudEstrellas, 5); }},
         {"printed width", 7, [](Dialogo& d) { return static_cast<Impresor&>(d).Tex_Spin34; }, -1,
          "120", [] { EXPECT_EQ(AnchoImpresion, 120); }},
-        // The angle texts typed over: the selection only.
+        // The angle texts typed over in place: by Tab, the selection only;
+        // by a click, see below.
         {"latitude", 0, spin(26), 13, nullptr, [] {}},
         {"telescope", 6, [](Dialogo& d) { return static_cast<Personal&>(d).Tex_Spin24; }, -1,
          nullptr, [] {}},
@@ -325,6 +327,23 @@ TEST_F(Dialogo_, UnCampoEntradoConElRatonQuedaSeleccionado) {
                 antes->setFocus(Qt::OtherFocusReason);
                 QTest::keyClick(antes, Qt::Key_Tab);
                 ASSERT_TRUE(t->hasFocus()) << que;
+            } else if (!c.tecleado) {
+                // Clicked just after its first digit, the caret stays there
+                // and a digit typed takes the second column's place.
+                int x = 0;
+                while (x < t->width() && t->cursorPositionAt(QPoint(x, t->height() / 2)) < 1)
+                    ++x;
+                ASSERT_LT(x, t->width()) << que;
+                const QString antes = t->text();
+                QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(x, t->height() / 2));
+                ASSERT_TRUE(t->hasFocus()) << que;
+                EXPECT_FALSE(t->hasSelectedText()) << que;
+                EXPECT_EQ(t->cursorPosition(), 1) << que;
+                const QChar nuevo =
+                    antes[1] == QLatin1Char('1') ? QLatin1Char('2') : QLatin1Char('1');
+                QTest::keyClick(t, nuevo.toLatin1());
+                EXPECT_EQ(t->text(), antes.left(1) + nuevo + antes.mid(2)) << que;
+                continue;
             } else {
                 QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(t->width() / 2, t->height() / 2));
                 ASSERT_TRUE(t->hasFocus()) << que;
