@@ -231,6 +231,14 @@ void Animacion(Cielo& ventana, int ancho, int alto, int16_t velocidad, int pasos
         QCoreApplication::processEvents();
         if (++vistos == pasos) ventana.Form_MouseDown(BOTON_IZQUIERDO, 0, 0);
     };
+    // The time the pass spends in its paced waits, which the speed
+    // preference sets and no drawing can shorten.
+    double esperas = 0;
+    Kit().DuermeHasta = [&esperas](uint32_t instante) {
+        const auto a = Reloj::now();
+        DuermeHasta(instante);
+        esperas += Ms(a, Reloj::now());
+    };
     const double inicioJd = FechaJuliana, paso = PasoAnimacion;
     const double cpu0 = SegundosCpu();
     const auto t0 = Reloj::now();
@@ -245,10 +253,11 @@ void Animacion(Cielo& ventana, int ancho, int alto, int16_t velocidad, int pasos
     const double redibujo = Ms(r0, Reloj::now()) / 50;
     std::printf(
         "animacion %dx%d, velocidad %d: %d pasos en %.0f ms: %.1f redibujos/s, %.2f ms por paso "
-        "(redibujo solo %.2f ms, paso / redibujo %.2f), %.0f %% de un nucleo, "
-        "reloj - pasos = %.3g dias\n",
+        "(redibujo solo %.2f ms, paso / redibujo %.2f; esperas pautadas %.2f ms por paso, "
+        "paso sin ellas / redibujo %.2f), %.0f %% de un nucleo, reloj - pasos = %.3g dias\n",
         ancho, alto, velocidad, pasos, ms, pasos * 1000.0 / ms, ms / pasos, redibujo,
-        ms / pasos / redibujo, 100 * cpu * 1000 / ms, FechaJuliana - (inicioJd + pasos * paso));
+        ms / pasos / redibujo, esperas / pasos, (ms - esperas) / pasos / redibujo,
+        100 * cpu * 1000 / ms, FechaJuliana - (inicioJd + pasos * paso));
     Kit() = ServiciosPorDefecto();
 }
 

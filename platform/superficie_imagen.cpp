@@ -1,9 +1,12 @@
 #include "platform/superficie_imagen.h"
 
+#include "platform/procesador.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <numbers>
 
 namespace nimbora {
@@ -22,6 +25,7 @@ inline int APixel(double v) {
 constexpr uint8_t RELLENA = 1, PLUMA = 2;
 
 constexpr double VUELTA = 2 * std::numbers::pi;
+
 
 } // namespace
 
@@ -42,6 +46,7 @@ bool SuperficieImagen::CargaImagen(const QString& ruta) {
     QImage leida(ruta);
     if (leida.isNull()) return false;
     imagen_ = leida.convertToFormat(QImage::Format_RGB32);
+    limpiezaPendiente_ = false;
     ++cambios_;
     escalaTomada_ = false;
     base_ = nullptr;
@@ -82,6 +87,7 @@ const SuperficieImagen::Glifo& SuperficieImagen::HazGlifo(char16_t u) const {
         p.setPen(Qt::white);
         p.drawText(QPointF(margen, m.ascent()), QString(c));
     }
+    LiberaRegistrosAnchos();
     for (int f = 0; f < muestra.height(); ++f)
         for (int x = 0; x < muestra.width(); ++x) {
             if (qRed(muestra.pixel(x, f)) <= 127) continue;
@@ -211,7 +217,25 @@ void SuperficieImagen::Pinta(int32_t pluma, int32_t relleno) {
 
 void SuperficieImagen::HazLimpia() {
     ++cambios_;
-    imagen_.fill(ARgb(ColorFondo()));
+    colorLimpieza_ = ARgb(ColorFondo());
+    limpiezaPendiente_ = true;
+}
+
+void SuperficieImagen::Limpieza() const {
+    limpiezaPendiente_ = false;
+    // A clear begins every redraw of the chart. QImage::fill is not used:
+    // on processors with wide vector registers it returns with their upper
+    // halves in use, and every floating-point instruction after it (the
+    // projections, the dots) then runs several times slower until something
+    // clears them. The C library's wide-character fill is as fast and
+    // leaves them clear, and whatever the window system's painting left in
+    // them is cleared first.
+    LiberaRegistrosAnchos();
+    static_assert(sizeof(wchar_t) == sizeof(QRgb));
+    auto* pixeles = reinterpret_cast<wchar_t*>(imagen_.bits());
+    std::wmemset(pixeles, static_cast<wchar_t>(colorLimpieza_),
+                 static_cast<size_t>(imagen_.sizeInBytes()) / sizeof(QRgb));
+    // bits() may have given the image pixels of its own.
     base_ = nullptr;
 }
 
@@ -525,6 +549,7 @@ void SuperficieImagen::HazCopia(const Superficie& origen, int sx, int sy, int sA
     if (!fuente || sAncho <= 0 || sAlto <= 0 || dAncho <= 0 || dAlto <= 0) return;
     if (dAncho > 100000 || dAlto > 100000) return;
     Prepara();
+    fuente->Completa();
     const QImage& img = fuente->imagen_;
     for (int j = 0; j < dAlto; ++j) {
         const int fy = sy + static_cast<int>(static_cast<int64_t>(j) * sAlto / dAlto);

@@ -29,6 +29,7 @@ class SuperficieImagen : public Superficie {
     // The image as it is now. The copy shares the pixels until the next
     // drawing, which then takes them for itself.
     QImage Imagen() const {
+        Completa();
         entregada_ = true;
         return imagen_;
     }
@@ -97,6 +98,7 @@ class SuperficieImagen : public Superficie {
     // Before the pixels of an operation are set: the pixels themselves, the
     // draw mode, and the scale and the pen's dot when they changed.
     void Prepara() {
+        Completa();
         ++cambios_;
         xor_ = Modo() == MODO_XOR;
         if (entregada_ || !base_ || !escalaTomada_ || CambiosEscala() != escalaHecha_ ||
@@ -104,6 +106,13 @@ class SuperficieImagen : public Superficie {
             PreparaDeNuevo();
     }
     void PreparaDeNuevo();
+    // A clear is carried out when the pixels are next drawn on or read, so
+    // that a clear that a second one overtakes before anything is drawn
+    // (a chart cleared, then given its sky's colour) fills the image once.
+    void Completa() const {
+        if (limpiezaPendiente_) Limpieza();
+    }
+    void Limpieza() const;
     void PonPixel(int c, int f, QRgb rgb);
     // The pen's dot at a pixel.
     void PonPluma(int c, int f, QRgb rgb);
@@ -119,13 +128,15 @@ class SuperficieImagen : public Superficie {
     void PlumaDeFigura(int c, int f, QRgb rgb);
     void Sector(int cx, int cy, double a, double b, double inicio, double fin, int32_t color);
 
-    QImage imagen_;
+    mutable QImage imagen_; // mutable for the clear it may still owe
+    mutable bool limpiezaPendiente_ = false;
+    QRgb colorLimpieza_ = 0;
     QFont fuente_;
     float altoLinea_ = 0;
     int altoGlifos_ = 0; // the rows a glyph may set, from the line's top
     // The pixels drawn on; taken again after the image was handed out,
     // cleared or replaced.
-    QRgb* base_ = nullptr;
+    mutable QRgb* base_ = nullptr;
     mutable bool entregada_ = false;
     uint64_t cambios_ = 0;
     QRgb sobrante_ = 0;

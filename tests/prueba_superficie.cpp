@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace nimbora;
 
@@ -69,6 +70,48 @@ TEST(Superficie, FondoYLimpieza) {
     EXPECT_EQ(l.Cuenta(Rgb(0xC00000)), 200 * 100);
     EXPECT_FLOAT_EQ(l.s.PosicionX(), -1);
     EXPECT_FLOAT_EQ(l.s.PosicionY(), 0.5f);
+}
+
+// A clear is carried out only when the pixels are next used, so two clears
+// in a row fill the image once. Every way of using them must see the last
+// clear, and a copy handed out before it must keep what it had.
+TEST(Superficie, LimpiezasSeguidasSeVenAlUsarLosPixeles) {
+    const QRgb segundo = Rgb(0x00C000);
+    const std::vector<std::pair<const char*, std::function<QRgb(SuperficieImagen&)>>> lecturas = {
+        {"la imagen", [](SuperficieImagen& s) { return s.Imagen().pixel(10, 10); }},
+        {"copiada a otra superficie",
+         [](SuperficieImagen& s) {
+             SuperficieImagen otra(20, 20);
+             otra.CopiaDe(s, 5, 5, 10, 10, 0, 0);
+             return otra.Imagen().pixel(3, 3);
+         }},
+        {"estirada a otra superficie",
+         [](SuperficieImagen& s) {
+             SuperficieImagen otra(20, 20);
+             otra.EstiraDe(s, 0, 0, 200, 100, 0, 0, 20, 20);
+             return otra.Imagen().pixel(19, 19);
+         }},
+        {"copiada sobre si misma",
+         [](SuperficieImagen& s) {
+             s.CopiaDe(s, 0, 0, 10, 10, 50, 50);
+             return s.Imagen().pixel(55, 55);
+         }},
+        {"tras un punto en otro sitio",
+         [](SuperficieImagen& s) {
+             s.Punto(0, 0, ROJO);
+             return s.Imagen().pixel(10, 10);
+         }},
+    };
+    for (const auto& [como, lee] : lecturas) {
+        Lienzo l;
+        l.s.Punto(-0.895f, 0.395f, AMARILLO); // pixel (10, 10)
+        const QImage antes = l.s.Imagen();
+        l.s.PonColorFondo(0xC00000);
+        l.s.PonColorFondo(0x00C000);
+        EXPECT_EQ(lee(l.s), segundo) << como;
+        EXPECT_EQ(l.Cuenta(Rgb(0xC00000)), 0) << como;
+        EXPECT_EQ(antes.pixel(10, 10), Rgb(AMARILLO)) << como;
+    }
 }
 
 TEST(Superficie, PosicionActual) {
