@@ -27,6 +27,17 @@ void Superficie::Linea(float x1, float y1, float x2, float y2, int32_t color) {
     Posiciona(x2, y2);
 }
 
+void Superficie::Puntos(std::span<const PuntoColor> puntos) {
+    if (puntos.empty()) return;
+    HazPuntos(puntos);
+    Posiciona(puntos.back().X, puntos.back().Y);
+}
+
+void Superficie::HazPuntos(std::span<const PuntoColor> puntos) {
+    for (const PuntoColor& p : puntos)
+        HazPunto(p.X, p.Y, p.Color);
+}
+
 void Superficie::LineaA(float x, float y, int32_t color) {
     Linea(posX_, posY_, x, y, color);
 }

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 
 namespace nimbora {
 
@@ -17,6 +18,12 @@ enum ModoDibujo : int16_t { MODO_XOR = 7, MODO_COPIA = 13 };
 enum EstiloRelleno : int16_t { RELLENO_SOLIDO = 0, RELLENO_TRANSPARENTE = 1 };
 
 inline constexpr int32_t SIN_COLOR = -1; // the operation uses the pen colour
+
+// A point of a run of dots, in its own colour.
+struct PuntoColor {
+    float X, Y;
+    int32_t Color;
+};
 
 class Superficie {
   public:
@@ -66,6 +73,9 @@ class Superficie {
         HazPunto(x, y, color == SIN_COLOR ? colorPluma_ : color);
         Posiciona(x, y);
     }
+    // Dots of the pen's width, each in its own colour: what Punto at each
+    // point in turn draws, the current position left at the last.
+    void Puntos(std::span<const PuntoColor> puntos);
     void Linea(float x1, float y1, float x2, float y2, int32_t color = SIN_COLOR);
     // A line from the current position.
     void LineaA(float x, float y, int32_t color = SIN_COLOR);
@@ -110,6 +120,8 @@ class Superficie {
     // draws nothing but is recorded).
     virtual void HazLimpia() = 0;
     virtual void HazPunto(float x, float y, int32_t color) = 0;
+    // By default HazPunto at each point.
+    virtual void HazPuntos(std::span<const PuntoColor> puntos);
     virtual void HazLinea(float x1, float y1, float x2, float y2, int32_t color) = 0;
     virtual void HazCaja(float x1, float y1, float x2, float y2, int32_t color) = 0;
     virtual void HazArco(float x, float y, float r, float aspecto, double inicio, double fin,

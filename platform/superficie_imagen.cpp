@@ -258,6 +258,31 @@ void SuperficieImagen::HazPunto(float x, float y, int32_t color) {
     *destino = rgb;
 }
 
+void SuperficieImagen::HazPuntos(std::span<const PuntoColor> puntos) {
+    if (puntos.empty() || !Visible()) return;
+    Prepara();
+    if (AnchoPluma() != 1 || xor_) {
+        Superficie::HazPuntos(puntos);
+        return;
+    }
+    // The one-pixel dots of a layer, as HazPunto sets them, without the
+    // preparation of each.
+    int32_t color = puntos.front().Color;
+    QRgb rgb = ARgb(color);
+    for (const PuntoColor& p : puntos) {
+        if (p.Color != color) {
+            color = p.Color;
+            rgb = ARgb(color);
+        }
+        const int c = Columna(p.X), f = Fila(p.Y);
+        const bool dentro = static_cast<unsigned>(c) < static_cast<unsigned>(anchoImagen_) &&
+                            static_cast<unsigned>(f) < static_cast<unsigned>(altoImagen_);
+        const qsizetype i = dentro ? f * paso_ + c : 0;
+        QRgb* destino = dentro ? base_ + i : &sobrante_;
+        *destino = rgb;
+    }
+}
+
 void SuperficieImagen::HazLinea(float x1, float y1, float x2, float y2, int32_t color) {
     if (!Visible()) return;
     Prepara();

@@ -50,6 +50,7 @@ class SuperficieImagen : public Superficie {
   protected:
     void HazLimpia() override;
     void HazPunto(float x, float y, int32_t color) override;
+    void HazPuntos(std::span<const PuntoColor> puntos) override;
     void HazLinea(float x1, float y1, float x2, float y2, int32_t color) override;
     void HazCaja(float x1, float y1, float x2, float y2, int32_t color) override;
     void HazArco(float x, float y, float r, float aspecto, double inicio, double fin,

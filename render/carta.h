@@ -77,6 +77,24 @@ template <typename Reg> std::span<const PuntoCarta> ProyectaVisibles(const Reg* 
     return {puntos.data(), n};
 }
 
+// Labels drawn in the order of a table's visible records: each call gives
+// the label of the record and, a few records ahead, asks memory for the
+// letters of the label to come. Every label's text lies apart from the
+// others, and reading each only when its turn came left the labels waiting
+// on memory for most of their time.
+template <typename Reg, typename Rotulo, typename Dibuja>
+void RotulaVisibles(const Reg* tabla, std::span<const PuntoCarta> puntos, Rotulo rotulo,
+                    Dibuja dibuja) {
+    constexpr std::size_t ADELANTO = 8;
+    for (std::size_t k = 0; k < puntos.size(); ++k) {
+        if (k + ADELANTO < puntos.size())
+            __builtin_prefetch(
+                rotulo(tabla[static_cast<std::size_t>(puntos[k + ADELANTO].Indice)]).constData());
+        const PuntoCarta& p = puntos[k];
+        dibuja(p, tabla[static_cast<std::size_t>(p.Indice)]);
+    }
+}
+
 // The last record a layer draws at a level: the end the level table gives
 // for it (the level held to 1..maximo), held to the records that hold data.
 inline int UltimoDeNivel(const int16_t* niveles, int nivel, int maximo, int cargados) {

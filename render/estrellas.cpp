@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace nimbora {
 
@@ -76,30 +77,38 @@ void DibujaEstrellas() {
     Superficie& s = *SuperficieCielo();
     const int nivel = std::clamp<int>(MagnitudEstrellas, 1, 7);
     float magnitudAnt = -9;
-    int16_t colorAnt = 0;
     const int hasta = UltimoDeNivel(NumEstrellasMagnitud.data(), nivel, 7, Cargados.Estrellas);
+    // The stars come brightest first, so the dot's width changes seldom:
+    // the dots of each width go to the surface together.
+    static std::vector<PuntoColor> tanda;
+    tanda.clear();
     for (const PuntoCarta& p : ProyectaVisibles(Estrellas.data(), hasta)) {
         const RegEstrella& e = Estrellas[static_cast<std::size_t>(p.Indice)];
         if (e.Magnitud != magnitudAnt) {
-            s.PonAnchoPluma(AnchoEstrella(e.Magnitud, Zoom));
+            const int ancho = AnchoEstrella(e.Magnitud, Zoom);
+            if (std::max(ancho, 1) != s.AnchoPluma()) {
+                s.Puntos(tanda);
+                tanda.clear();
+                s.PonAnchoPluma(ancho);
+            }
             magnitudAnt = e.Magnitud;
         }
-        if (e.Color != colorAnt) {
-            s.PonColorPluma(ColorEstrella[std::clamp<int>(e.Color, 0, 3)]);
-            colorAnt = e.Color;
-        }
-        s.Punto(p.X, p.Y);
+        tanda.push_back({p.X, p.Y, ColorEstrella[std::clamp<int>(e.Color, 0, 3)]});
     }
+    s.Puntos(tanda);
     s.PonAnchoPluma(1);
     s.PonColorPluma(BLANCO);
     if (IdentEstrellas == 0) return;
     const int rotulos =
         UltimoDeNivel(NumCatalogoMagnitud.data(), nivel, 7, Cargados.CatalogoEstrellas);
-    for (const PuntoCarta& p : ProyectaVisibles(CatalogoEstrellas.data(), rotulos)) {
-        const RegEstrellaCatalogo& e = CatalogoEstrellas[static_cast<std::size_t>(p.Indice)];
-        s.Posiciona(p.X, p.Y);
-        s.Texto(IdentEstrellas == 1 ? e.Codigo : e.Nombre);
-    }
+    auto rotulo = [](const RegEstrellaCatalogo& e) -> const QString& {
+        return IdentEstrellas == 1 ? e.Codigo : e.Nombre;
+    };
+    RotulaVisibles(CatalogoEstrellas.data(), ProyectaVisibles(CatalogoEstrellas.data(), rotulos),
+                   rotulo, [&](const PuntoCarta& p, const RegEstrellaCatalogo& e) {
+                       s.Posiciona(p.X, p.Y);
+                       s.Texto(rotulo(e));
+                   });
 }
 
 void DibujaViaLactea() {

@@ -64,12 +64,14 @@ template <std::size_t N>
 void Familia(const std::array<RegObjetoProfundo, N>& tabla, int hasta, Forma forma, int32_t color,
              float unidad, int base) {
     Superficie& s = *SuperficieCielo();
-    for (const PuntoCarta& p : ProyectaVisibles(tabla.data(), hasta)) {
-        const RegObjetoProfundo& o = tabla[static_cast<std::size_t>(p.Indice)];
-        const float x = p.X, y = p.Y, r = unidad * static_cast<float>(base - o.Nivel);
-        Objeto(s, forma, color, r, x, y);
-        if (IdentObjetos) Etiqueta(s, forma, r, x, y, o.Codigo);
-    }
+    RotulaVisibles(
+        tabla.data(), ProyectaVisibles(tabla.data(), hasta),
+        [](const RegObjetoProfundo& o) -> const QString& { return o.Codigo; },
+        [&](const PuntoCarta& p, const RegObjetoProfundo& o) {
+            const float x = p.X, y = p.Y, r = unidad * static_cast<float>(base - o.Nivel);
+            Objeto(s, forma, color, r, x, y);
+            if (IdentObjetos) Etiqueta(s, forma, r, x, y, o.Codigo);
+        });
     s.PonColorPluma(BLANCO);
 }
 
