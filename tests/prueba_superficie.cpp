@@ -114,6 +114,38 @@ TEST(Superficie, LimpiezasSeguidasSeVenAlUsarLosPixeles) {
     }
 }
 
+// A run of dots sets what a Punto at each point in turn sets, in every
+// scale, pen and mode, and leaves the position at the last point.
+TEST(Superficie, PuntosComoUnPuntoTrasOtro) {
+    const std::vector<PuntoColor> puntos = {
+        {0, 0, ROJO},         {0.3f, -0.2f, AZUL},     {0.3f, -0.2f, AMARILLO}, // same pixel
+        {-1, 0.5f, BLANCO},   {0.995f, -0.495f, ROJO}, {5, 5, AZUL}, // off the image
+        {-0.5f, 0.1f, ROJO},  {-0.5f, 0.1f, ROJO},     {0.7f, 0.45f, 0x123456},
+    };
+    struct Caso {
+        const char* nombre;
+        bool espejo;
+        int ancho;
+        int16_t modo;
+    };
+    for (const Caso& c : {Caso{"directa", false, 1, MODO_COPIA}, Caso{"espejo", true, 1, MODO_COPIA},
+                          Caso{"pluma de 3", false, 3, MODO_COPIA},
+                          Caso{"xor", false, 1, MODO_XOR}}) {
+        Lienzo uno(c.espejo), tanda(c.espejo);
+        for (Lienzo* l : {&uno, &tanda}) {
+            l->s.PonColorFondo(0x202020);
+            l->s.PonAnchoPluma(c.ancho);
+            l->s.PonModo(c.modo);
+        }
+        for (const PuntoColor& p : puntos)
+            uno.s.Punto(p.X, p.Y, p.Color);
+        tanda.s.Puntos(puntos);
+        EXPECT_EQ(tanda.s.Imagen(), uno.s.Imagen()) << c.nombre;
+        EXPECT_FLOAT_EQ(tanda.s.PosicionX(), 0.7f) << c.nombre;
+        EXPECT_FLOAT_EQ(tanda.s.PosicionY(), 0.45f) << c.nombre;
+    }
+}
+
 TEST(Superficie, PosicionActual) {
     SuperficieRegistro s(200, 100);
     s.Escala(-1, 0.5f, 2, -1);
