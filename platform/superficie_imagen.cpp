@@ -239,6 +239,16 @@ void SuperficieImagen::Limpieza() const {
     base_ = nullptr;
 }
 
+inline void SuperficieImagen::PuntoFino(int c, int f, QRgb rgb) {
+    // The dots of a chart fall in and out of the image at random: a dot
+    // outside is written to a spare pixel instead of being tested for.
+    const bool dentro = static_cast<unsigned>(c) < static_cast<unsigned>(anchoImagen_) &&
+                        static_cast<unsigned>(f) < static_cast<unsigned>(altoImagen_);
+    const qsizetype i = dentro ? f * paso_ + c : 0;
+    QRgb* destino = dentro ? base_ + i : &sobrante_;
+    *destino = rgb;
+}
+
 void SuperficieImagen::HazPunto(float x, float y, int32_t color) {
     if (!Visible()) return;
     Prepara();
@@ -249,13 +259,7 @@ void SuperficieImagen::HazPunto(float x, float y, int32_t color) {
         PonPluma(c, f, rgb);
         return;
     }
-    // The dots of a chart fall in and out of the image at random: a dot
-    // outside is written to a spare pixel instead of being tested for.
-    const bool dentro = static_cast<unsigned>(c) < static_cast<unsigned>(anchoImagen_) &&
-                        static_cast<unsigned>(f) < static_cast<unsigned>(altoImagen_);
-    const qsizetype i = dentro ? f * paso_ + c : 0;
-    QRgb* destino = dentro ? base_ + i : &sobrante_;
-    *destino = rgb;
+    PuntoFino(c, f, rgb);
 }
 
 void SuperficieImagen::HazPuntos(std::span<const PuntoColor> puntos) {
@@ -274,12 +278,7 @@ void SuperficieImagen::HazPuntos(std::span<const PuntoColor> puntos) {
             color = p.Color;
             rgb = ARgb(color);
         }
-        const int c = Columna(p.X), f = Fila(p.Y);
-        const bool dentro = static_cast<unsigned>(c) < static_cast<unsigned>(anchoImagen_) &&
-                            static_cast<unsigned>(f) < static_cast<unsigned>(altoImagen_);
-        const qsizetype i = dentro ? f * paso_ + c : 0;
-        QRgb* destino = dentro ? base_ + i : &sobrante_;
-        *destino = rgb;
+        PuntoFino(Columna(p.X), Fila(p.Y), rgb);
     }
 }
 

@@ -115,6 +115,8 @@ class SuperficieImagen : public Superficie {
     }
     void Limpieza() const;
     void PonPixel(int c, int f, QRgb rgb);
+    // A one-pixel dot in copy mode, wherever it falls.
+    void PuntoFino(int c, int f, QRgb rgb);
     // The pen's dot at a pixel.
     void PonPluma(int c, int f, QRgb rgb);
     // A figure (a wide line, a box, a circle or pie) sets each of its
