@@ -6,8 +6,11 @@
 //
 // Both are warmed up, then timed in turns (redraw, projection, projection,
 // redraw, ...) so that a change of the machine's pace weighs on both alike.
-// Prints the median of each, the spread of the middle 80 % of the runs, and
-// the ratio of the medians with the spread of the ratios pair by pair.
+// Prints the median of each and the spread of the middle 80 % of the runs;
+// then the ratio pair by pair, the figure to go by (the two of a pair are
+// measured a moment apart, so a change of the machine's pace within the run
+// weighs on both), with its median and spread, and the ratio of the two
+// medians beside it.
 
 #include "model/efemerides.h"
 #include "model/estado.h"
@@ -160,8 +163,8 @@ int main(int argc, char** argv) {
                 r.alto);
     std::printf("solo proyeccion:   %.3f ms (80 %% entre %.3f y %.3f)\n", p.mediana, p.bajo,
                 p.alto);
-    std::printf("razon:             %.2f (par a par: mediana %.2f, 80 %% entre %.2f y %.2f)\n",
-                r.mediana / p.mediana, q.mediana, q.bajo, q.alto);
+    std::printf("razon par a par:   %.2f (80 %% entre %.2f y %.2f; razon de las medianas %.2f)\n",
+                q.mediana, q.bajo, q.alto, r.mediana / p.mediana);
     std::printf("(%d pares alternados tras 100 de calentamiento)\n", pares);
     return 0;
 }
