@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QWindow>
 #include <utility>
 
 namespace nimbora {
@@ -184,12 +183,7 @@ void AbreCentrado(QDialog& dialogo) {
     // screen: the whole window, border included, is then centred.
     if (!dialogo.windowFlags().testFlag(Qt::FramelessWindowHint)) {
         dialogo.show();
-        const uint32_t inicio = MilisegundosSistema();
-        while (dialogo.windowHandle() && !dialogo.windowHandle()->isExposed() &&
-               MilisegundosSistema() - inicio < 1000) {
-            AtiendeEventosPendientes();
-            DuermeMilisegundos(5);
-        }
+        EsperaQueSeVea(dialogo);
         // Closed while it was being shown: nothing left to run.
         if (!dialogo.isVisible()) return;
         if (dialogo.frameGeometry().size() != dialogo.size())

@@ -26,7 +26,6 @@ constexpr uint8_t RELLENA = 1, PLUMA = 2;
 
 constexpr double VUELTA = 2 * std::numbers::pi;
 
-
 } // namespace
 
 SuperficieImagen::SuperficieImagen(int ancho, int alto)

@@ -1,6 +1,8 @@
 #include "platform/tiempo.h"
 
 #include <QCoreApplication>
+#include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <thread>
 
@@ -32,6 +34,15 @@ void DuermeHasta(uint32_t instante) {
 
 void AtiendeEventosPendientes() {
     QCoreApplication::processEvents();
+}
+
+void EsperaQueSeVea(const QWidget& ventana) {
+    const uint32_t inicio = MilisegundosSistema();
+    while (ventana.windowHandle() && !ventana.windowHandle()->isExposed() &&
+           MilisegundosSistema() - inicio < 1000) {
+        AtiendeEventosPendientes();
+        DuermeMilisegundos(5);
+    }
 }
 
 } // namespace nimbora

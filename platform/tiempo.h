@@ -1,8 +1,10 @@
 #pragma once
 // The millisecond clock, a wait that handles no events, and letting the
-// pending window events run.
+// pending window events run, or run until a window is on the screen.
 
 #include <cstdint>
+
+class QWidget;
 
 namespace nimbora {
 
@@ -18,5 +20,8 @@ void DuermeHasta(uint32_t instante);
 
 // Lets the window events that are waiting run, then returns.
 void AtiendeEventosPendientes();
+// After show(): lets window events run until the window system has put the
+// window on the screen, for a second at most.
+void EsperaQueSeVea(const QWidget& ventana);
 
 } // namespace nimbora

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
 
 namespace nimbora {
 
@@ -34,12 +33,7 @@ void MuestraCareta() {
     careta.show();
     // The window must be on the screen before the wait, which lets no event
     // run: give the window system a moment to map it.
-    const uint32_t inicio = MilisegundosSistema();
-    while (careta.windowHandle() && !careta.windowHandle()->isExposed() &&
-           MilisegundosSistema() - inicio < 1000) {
-        AtiendeEventosPendientes();
-        DuermeMilisegundos(5);
-    }
+    EsperaQueSeVea(careta);
     careta.repaint();
     AtiendeEventosPendientes();
     Velocidad = 50;
